@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/value.h"
+
+namespace engine {
+
+/// What makes two callbacks the same one.
+struct CallbackIdentity {
+  const void* target = nullptr;
+  std::array<std::uintptr_t, 2> method{};
+
+  bool operator==(const CallbackIdentity&) const = default;
+};
+
+template <class Signature = void()>
+class Callback;
+
+/// A function value with an identity, so that it can be found and removed again: two callbacks are equal when they
+/// are copies, wrap the same script function, or call the same method of the same object.
+///
+/// It tests false when empty, when its Lua state has closed, or when its target Object has been destroyed. Calling
+/// it then does nothing and gives a default result. It is safe to reassign a callback while it runs.
+template <class R, class... Args>
+class Callback<R(Args...)> {
+ public:
+  Callback() = default;
+  Callback(std::nullptr_t) {}
+
+  template <class F>
+  requires(!std::same_as<std::decay_t<F>, Callback>) && std::is_invocable_r_v<R, F&, Args...> Callback(F function)
+      : body_(std::make_shared<Body>(Body{std::move(function)})) {
+    body_->identity.target = body_.get();
+  }
+
+  /// A method of `target`. A target that is no Object must outlive the callback.
+  template <class T, class Method>
+  requires std::is_member_function_pointer_v<Method> Callback(T* target, Method method)
+      : Callback([target, method](Args... args) -> R {
+          return static_cast<R>((target->*method)(std::forward<Args>(args)...));
+        }) {
+    body_->identity.target = target;
+    std::memcpy(body_->identity.method.data(), &method, sizeof method);
+    if constexpr (std::derived_from<T, Object>) body_->target = target->lifetime();
+  }
+
+  /// `function` stands for the script function `source`.
+  Callback(std::shared_ptr<ScriptValue> source, std::function<R(Args...)> function)
+      : body_(std::make_shared<Body>(Body{std::move(function), {source->identity()}, source})) {}
+
+  explicit operator bool() const {
+    if (!body_) return false;
+    if (body_->script) return body_->script->valid();
+    return !body_->target.key() || body_->target.alive();
+  }
+
+  R operator()(Args... args) const {
+    if (!*this) return R();
+    const auto running = body_;
+    return running->function(std::forward<Args>(args)...);
+  }
+
+  CallbackIdentity identity() const { return body_ ? body_->identity : CallbackIdentity(); }
+  /// The script function behind this callback, if there is one.
+  std::shared_ptr<ScriptValue> script() const { return body_ ? body_->script : nullptr; }
+
+  friend bool operator==(const Callback& a, const Callback& b) { return a.identity() == b.identity(); }
+
+ private:
+  struct Body {
+    std::function<R(Args...)> function;
+    CallbackIdentity identity;
+    std::shared_ptr<ScriptValue> script;
+    Lifetime target;
+  };
+
+  std::shared_ptr<Body> body_;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/stable_list.h"
+#include "engine/world/routine.h"
+
+namespace engine {
+
+class Node;
+class Transform;
+
+/// A piece of behaviour or data on a node. It has a default constructor, which cannot reach the node yet: set-up
+/// belongs in OnCreate. An error that leaves a hook is logged and ends only that call.
+class Component : public Object {
+ public:
+  Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  Node& node() const { return *node_; }
+  Transform& transform() const;
+  /// The node's name.
+  const std::string& name() const;
+  int instanceId() const { return instanceId_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// True from OnEnable until OnDisable.
+  bool isActiveAndEnabled() const { return running_; }
+
+  /// Runs `routine` to its first wait. It ends early when this component is destroyed or its node is deactivated,
+  /// but not when the component is only disabled. On an inactive node it logs an error and gives no handle.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+ private:
+  friend class Node;
+  friend class UiRect;
+  friend class World;
+
+  /// Once, as soon as the node is active, enabled or not: inside the call that adds, clones or activates. Template
+  /// fields and references are already set.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  /// Once, before the first update.
+  virtual void OnStart() {}
+  // Every frame while enabled. The base versions take the component off the list, so idle ones cost nothing.
+  virtual void OnFixedUpdate();
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
+  virtual void OnDisable() {}
+  /// Only after an OnCreate. The component and its node are still whole.
+  virtual void OnDestroy() {}
+
+  virtual void OnFocus(bool /*focused*/) {}
+  /// Before anything is destroyed.
+  virtual void OnQuit() {}
+
+  // These reach created components on active nodes, enabled or not.
+  virtual void OnParentChanged() {}    ///< The node, or one of its ancestors, has another parent.
+  virtual void OnChildrenChanged() {}  ///< A child was added, removed or moved among its siblings.
+  virtual void OnRectChanged() {}      ///< The node's UiRect has another size or pivot.
+
+  /// Runs whichever of OnCreate, OnEnable and OnDisable the flags now call for.
+  void Refresh();
+  void Start();
+  void JoinUpdates();
+  void Retire();
+
+  using Membership = StableList<Component>::Membership;
+
+  Node* node_ = nullptr;
+  int instanceId_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool retired_ = false;
+  Membership starting_, fixedUpdating_, updating_, lateUpdating_;
+  std::vector<RoutineHandle> routines_;
+};
+
+}  // namespace engine

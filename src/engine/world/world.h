@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/context.h"
+#include "engine/world/clock.h"
+#include "engine/world/node.h"
+
+namespace engine {
+
+/// The steps of a frame, in order. The components' own hooks run first in the phases named after them.
+enum class Phase {
+  Input,
+  UiEvents,
+  Messages,     ///< Native answers and finished requests.
+  FixedUpdate,  ///< Once for each fixed step that is due; start hooks run before it.
+  Physics,      ///< Likewise, after each FixedUpdate.
+  Update,
+  Routines,
+  Tweens,
+  Animation,
+  LateUpdate,
+  AfterLateUpdate,  ///< What follows the final poses: spring bones, particles, sound.
+  Layout,
+  Render,
+  Gui,
+  EndOfFrame,
+  Present,  ///< Last of all, before the frame's destruction.
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+/// One run of the engine: its nodes, its frame loop and all its state (see Context). One exists at a time.
+class World final : public Context {
+ public:
+  World();
+  /// Destroys every node, the youngest root first, and then every State.
+  ~World();
+
+  static World& Current() { return static_cast<World&>(Context::Current()); }
+
+  /// Runs one frame, `elapsed` seconds of real time after the last.
+  void Step(float elapsed);
+
+  /// Runs `task` in that phase of every frame from now on, after the tasks scheduled before it. A facility
+  /// schedules itself from the constructor of its State, so it costs nothing until something uses it.
+  void Schedule(Phase phase, std::function<void()> task);
+  /// Runs `task` once, in the Messages phase of the next frame.
+  void Post(std::function<void()> task);
+
+  // Tell every created component on an active node.
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+
+  /// Opens a scene whose roots are copies of the children of `content`. Single mode first destroys every tree that
+  /// is not kept across scenes, and makes the new scene the one that new nodes join.
+  void OpenScene(std::string name, const Node& content, LoadSceneMode mode);
+  /// Destroys its trees. False when no such scene is open.
+  bool CloseScene(std::string_view name);
+  bool IsSceneOpen(std::string_view name) const;
+  const std::string& currentSceneName() const;
+  /// In order; none when no such scene is open.
+  std::vector<Ref<Node>> SceneRoots(std::string_view name) const;
+
+  /// The roots of every scene and the kept ones. The same caution holds as for `Node::children()`.
+  std::span<Node* const> roots() const { return roots_; }
+  /// Not counting those of templates.
+  std::size_t nodeCount() const;
+
+  /// Every `T` on an active node.
+  template <class T>
+  std::vector<Ref<T>> FindComponents() const {
+    std::vector<Ref<T>> found;
+    for (Node* root : roots_) {
+      if (root->activeSelf()) root->ForEachInTree([&](const Node& node) { node.Collect(found); }, Inactive::Skip);
+    }
+    return found;
+  }
+
+ private:
+  friend class Cloner;
+  friend class Component;
+  friend class Node;
+  friend class Template;
+  friend void Destroy(const Ref<Object>& object, float delay);
+  friend void DestroyImmediate(const Ref<Object>& object);
+
+  static constexpr int kKeptScene = -1;
+  static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Phase::Present) + 1;
+
+  struct Scene {
+    int id;
+    std::string name;
+  };
+  struct Doomed {
+    Ref<Object> object;
+    float time;
+  };
+
+  /// A node that has its Transform and is not active yet.
+  Node& NewNode(std::string name, Node* parent, bool inert);
+  void DestroyNode(Node& node);
+  void DestroyComponent(Component& component);
+  void DestroyRoots(const std::function<bool(const Node&)>& chosen);
+  const Scene* FindScene(std::string_view name) const;
+
+  void Run(Phase phase);
+  void RunStartHooks();
+  void RunHooks(StableList<Component>& list, void (Component::*hook)());
+  void RunPosted();
+  void FinishFrame();
+
+  StableList<Component> starting_, fixedUpdating_, updating_, lateUpdating_;
+  std::vector<std::unique_ptr<Node>> nodes_;
+  std::vector<Node*> roots_;
+  std::vector<Node*> inertRoots_;
+  std::vector<Scene> scenes_{{0, ""}};  ///< The first is the current one.
+  std::vector<Doomed> doomed_;
+  std::vector<std::unique_ptr<Object>> remains_;  ///< Destroyed in this frame.
+  std::array<std::vector<std::unique_ptr<std::function<void()>>>, kPhaseCount> tasks_;
+  std::vector<std::function<void()>> posted_;
+  int lastInstanceId_ = 0;
+  int lastSceneId_ = 0;
+};
+
+}  // namespace engine

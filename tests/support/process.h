@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temporary_folder.h"
+
+namespace testing_support {
+
+struct Outcome {
+  int status = 0;  ///< The exit status, or 128 plus the signal that ended it.
+  std::string out;
+  std::string err;
+};
+
+/// A running program. It is killed if it is still running when this is destroyed.
+class Process {
+ public:
+  explicit Process(const std::vector<std::string>& command);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  /// What it has written to standard output so far.
+  std::string out() const;
+  Outcome Wait();
+  Outcome Kill();
+
+ private:
+  TemporaryFolder output_;
+  pid_t id_ = 0;
+};
+
+inline Outcome RunProcess(const std::vector<std::string>& command) { return Process(command).Wait(); }
+
+/// Runs the built player on the packed sample with `source` as its script: headless, at 30 frames a second, with a
+/// fresh data folder, for at most 20,000 frames. Later `flags` override those.
+Outcome RunScript(std::string_view source, const std::vector<std::string>& flags = {});
+
+}  // namespace testing_support
