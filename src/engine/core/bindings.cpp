@@ -1,0 +1,45 @@
+#include "engine/core/bindings.h"
+
+#include "engine/core/describe.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Bytes> ZeroedBytes(int count) {
+  constexpr int kMost = 1 << 28;
+  if (count < 0 || count > kMost) throw RangeError("the length must lie between 0 and " + std::to_string(kMost));
+  return Bytes::Make(std::string(count, '\0'));
+}
+
+}  // namespace
+
+void RegisterCoreTypes(Types& types) {
+  types.Class<Object>("Engine.Object");
+  types.Class<Resource>("Engine.Resource").Member("name", &Resource::name);
+  types.Statics("Engine").Static("IsAlive", [](const Value& value) { return value.object() != nullptr; });
+
+  types.Class<Bytes>("Engine.Bytes")
+      .Constructor<std::string>({""})
+      .Static("New", &ZeroedBytes)
+      .Method("__len", [](Bytes& self) { return self.data.size(); })
+      .Method("__tostring", &Bytes::data)
+      .Method("__index", [](Bytes& self, int at) { return static_cast<std::uint8_t>(At(self.data, at - 1LL)); })
+      .Method("__newindex", [](Bytes& self, int at, char byte) { At(self.data, at - 1LL) = byte; });
+
+  types.Class<ListView>("Engine.List")
+      .Property("Count", &ListView::Count)
+      .Method("Add", &ListView::Add)
+      .Method("RemoveAt", &ListView::RemoveAt)
+      .Method("Clear", &ListView::Clear)
+      .Method("__len", &ListView::Count)
+      .Method("__index", &ListView::Get)
+      .Method("__newindex", &ListView::Set);
+
+  types.Class<EventView>("Engine.Event")
+      .Method("AddListener", &EventView::AddListener)
+      .Method("RemoveListener", &EventView::RemoveListener)
+      .Method("RemoveAllListeners", &EventView::RemoveAllListeners)
+      .Method("Invoke", &EventView::Invoke);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/parse.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cstdint>
+
+#include "engine/core/errors.h"
+#include "engine/core/text.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+std::errc ParseInto(std::string_view text, int base, T& number) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+  const char* const end = text.data() + text.size();
+  std::from_chars_result result;
+  if constexpr (std::is_integral_v<T>) {
+    result = std::from_chars(text.data(), end, number, base);
+  } else {
+    result = std::from_chars(text.data(), end, number);
+  }
+  return result.ptr == end ? result.ec : std::errc::invalid_argument;
+}
+
+}  // namespace
+
+template <class T>
+std::optional<T> TryParse(std::string_view text, int base) {
+  T number{};
+  return ParseInto(text, base, number) == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+template <class T>
+T Parse(std::string_view text, int base) {
+  T number{};
+  const std::errc problem = ParseInto(text, base, number);
+  if (problem == std::errc::result_out_of_range) throw OverflowError(fmt::format("'{}' is out of range", text));
+  if (problem != std::errc()) throw FormatError(fmt::format("'{}' is not a number", text));
+  return number;
+}
+
+#define PARSES(T)                                            \
+  template std::optional<T> TryParse(std::string_view, int); \
+  template T Parse(std::string_view, int)
+
+PARSES(int);
+PARSES(unsigned);
+PARSES(std::int64_t);
+PARSES(std::uint64_t);
+PARSES(float);
+PARSES(double);
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/world/node.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/type_info.h"
+#include "engine/world/layers.h"
+#include "engine/world/ui_rect.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+/// Follows `path` from a node that bears its first name. Siblings may share a name, so each is tried.
+Node* Follow(std::span<Node* const> candidates, std::string_view path, Inactive inactive) {
+  const std::size_t slash = path.find('/');
+  for (Node* node : candidates) {
+    if (node->name != path.substr(0, slash) || (inactive == Inactive::Skip && !node->activeSelf())) continue;
+    if (slash == path.npos) return node;
+    if (Node* found = Follow(node->children(), path.substr(slash + 1), inactive)) return found;
+  }
+  return nullptr;
+}
+
+Node* FollowFromAnywhere(std::span<Node* const> nodes, std::string_view path) {
+  Node* found = Follow(nodes, path, Inactive::Skip);
+  for (std::size_t i = 0; !found && i < nodes.size(); ++i) {
+    if (nodes[i]->activeSelf()) found = FollowFromAnywhere(nodes[i]->children(), path);
+  }
+  return found;
+}
+
+Node* FirstTagged(std::span<Node* const> nodes, std::string_view tag) {
+  for (Node* node : nodes) {
+    if (!node->activeSelf()) continue;
+    if (Node* found = node->tag == tag ? node : FirstTagged(node->children(), tag)) return found;
+  }
+  return nullptr;
+}
+
+void RestoreScale(Transform& pose, Vector3 worldScale) {
+  Vector3 scale = pose.localScale();
+  pose.SetLocalScale(Vector3::One());
+  const Vector3 inherited = pose.lossyScale();
+  for (int axis = 0; axis < 3; ++axis) {
+    const float wanted = worldScale[axis] / inherited[axis];
+    // Rounding must not make a scale creep each time its node is moved.
+    if (std::isfinite(wanted) && !Approximately(wanted, scale[axis])) scale[axis] = wanted;
+  }
+  pose.SetLocalScale(scale);
+}
+
+}  // namespace
+
+Node::Node(std::string name, bool inert) : name(std::move(name)), inert_(inert) {}
+
+Node::~Node() {
+  // The transform goes last, so that the others' destructors can still reach it.
+  while (!components_.empty()) components_.pop_back();
+}
+
+Node& Node::Create(std::string name) {
+  Node& node = World::Current().NewNode(std::move(name), nullptr, false);
+  node.RefreshActive();
+  return node;
+}
+
+Ref<Node> Node::Find(std::string_view path) {
+  const auto roots = World::Current().roots();
+  return path.starts_with('/') ? Follow(roots, path.substr(1), Inactive::Skip) : FollowFromAnywhere(roots, path);
+}
+
+Ref<Node> Node::FindWithTag(std::string_view tag) { return FirstTagged(World::Current().roots(), tag); }
+
+void Node::SetLayer(int layer) {
+  if (layer < 0 || layer >= Layers::kCount) return LogError(fmt::format("'{}' cannot be in layer {}", name, layer));
+  layer_ = layer;
+}
+
+void Node::SetLayerRecursively(int layer) {
+  SetLayer(layer);
+  if (layer_ == layer) ForEachInTree([layer](Node& node) { node.layer_ = layer; });
+}
+
+Ref<UiRect> Node::rect() const { return dynamic_cast<UiRect*>(transform_); }
+
+void Node::SetActive(bool active) {
+  if (std::exchange(activeSelf_, active) != active) RefreshActive();
+}
+
+void Node::KeepAcrossScenes() { scene_ = World::kKeptScene; }
+
+Node& Node::root() { return parent_ ? parent_->root() : *this; }
+
+void Node::SetParent(const Ref<Node>& parent, Keep keep) {
+  if (!alive()) ThrowNullReference();
+  if (parent.get() == parent_) return;
+  if (parent && parent->IsChildOf(*this)) throw ArgumentError("'" + name + "' cannot be put below itself");
+  if (parent && parent->inert_ != inert_) throw ArgumentError("a template's nodes and a scene's cannot be mixed");
+
+  const Ref<Node> former = parent_;
+  const Vector3 position = transform_->position();
+  const Quaternion rotation = transform_->rotation();
+  const Vector3 scale = transform_->lossyScale();
+
+  scene_ = root().scene_;
+  Unlink();
+  Link(parent.get());
+  transform_->Invalidate();
+  transform_->OnAttached();
+  if (keep == Keep::WorldPose) {
+    transform_->SetPosition(position);
+    transform_->SetRotation(rotation);
+    RestoreScale(*transform_, scale);
+  }
+
+  RefreshActive();
+  NotifyTree(&Component::OnParentChanged);
+  if (former) former->Notify(&Component::OnChildrenChanged);
+  if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+}
+
+bool Node::IsChildOf(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+}
+
+Ref<Node> Node::FindChild(std::string_view path) const {
+  return path.empty() ? const_cast<Node*>(this) : Follow(children_, path, Inactive::Include);
+}
+
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+
+int Node::siblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+
+void Node::SetSiblingIndex(int index) {
+  if (!alive()) return;
+  std::vector<Node*>& siblings = Siblings();
+  index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (siblings[index] == this) return;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin() + index, this);
+  if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+}
+
+Component& Node::AddComponent(const TypeInfo& type) {
+  if (type.kind != TypeInfo::Kind::Component || !type.create) {
+    throw ArgumentError(type.name + " cannot be added to a node");
+  }
+  return AddComponent(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())));
+}
+
+Component& Node::AddComponent(std::unique_ptr<Component> component) {
+  if (!alive()) ThrowNullReference();
+  if (dynamic_cast<Transform*>(component.get())) {
+    return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));
+  }
+  Component& added = Attach(std::move(component));
+  added.Refresh();
+  return added;
+}
+
+Ref<Component> Node::GetComponent(const TypeInfo& type) const {
+  for (const auto& component : components_) {
+    if (type.isInstance && type.isInstance(*component)) return *component;
+  }
+  return nullptr;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+  component->node_ = this;
+  component->instanceId_ = ++World::Current().lastInstanceId_;
+  return *components_.emplace_back(std::move(component));
+}
+
+Component& Node::ReplaceTransform(std::unique_ptr<Transform> transform) {
+  if (rect()) return *transform_;
+  if (!dynamic_cast<UiRect*>(transform.get())) return *transform_;
+
+  Transform& old = *transform_;
+  old.Invalidate();
+  transform_ = transform.get();
+  Attach(std::move(transform));
+  std::swap(components_.front(), components_.back());
+  transform_->revision_ = old.revision_;
+  transform_->SetLocalPosition(old.localPosition_);
+  transform_->SetLocalRotation(old.localRotation_);
+  transform_->SetLocalScale(old.localScale_);
+  World::Current().DestroyComponent(old);
+
+  for (const Ref<Node>& child : Children()) {
+    if (child) child->transform_->OnAttached();
+  }
+  return *transform_;
+}
+
+std::vector<Node*>& Node::Siblings() const {
+  World& world = World::Current();
+  return parent_ ? parent_->children_ : inert_ ? world.inertRoots_ : world.roots_;
+}
+
+void Node::Link(Node* parent) {
+  parent_ = parent;
+  Siblings().push_back(this);
+}
+
+void Node::Unlink() {
+  // From the back, where a node that was just made lies.
+  std::vector<Node*>& siblings = Siblings();
+  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+  parent_ = nullptr;
+}
+
+void Node::RefreshActive() {
+  // Every flag is right before the first hook runs.
+  std::vector<Ref<Component>> affected;
+  MarkActive(affected);
+  for (const Ref<Component>& component : affected) {
+    if (component) component->Refresh();
+  }
+}
+
+void Node::MarkActive(std::vector<Ref<Component>>& affected) {
+  const bool active = activeSelf_ && !inert_ && !dying_ && (!parent_ || parent_->activeInHierarchy_);
+  if (std::exchange(activeInHierarchy_, active) == active) return;
+  for (const auto& component : components().subspan(1)) affected.emplace_back(*component);
+  for (Node* child : children_) child->MarkActive(affected);
+}
+
+void Node::Notify(void (Component::*hook)()) {
+  for (std::size_t i = 1; activeInHierarchy_ && i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.created_ && !component.retired_) Guarded([&] { (component.*hook)(); });
+  }
+}
+
+void Node::NotifyTree(void (Component::*hook)()) {
+  Notify(hook);
+  for (std::size_t i = 0; activeInHierarchy_ && i < children_.size(); ++i) children_[i]->NotifyTree(hook);
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/world/transform.h"
+
+#include "engine/core/log.h"
+#include "engine/world/node.h"
+
+namespace engine {
+namespace {
+
+/// One bad number would spread to everything below the node and on into physics, so it is stopped here.
+bool Admits(const Node& node, bool finite, std::string_view what) {
+  if (!finite) LogError("The " + std::string(what) + " of '" + node.name + "' must be finite");
+  return finite;
+}
+
+/// An axis that is scaled to nothing cannot be undone, and gives 0.
+Vector3 Unscale(Vector3 v, Vector3 scale) {
+  for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
+  return v;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 position) {
+  if (!Admits(node(), IsFinite(position), "position")) return;
+  PlaceLocally(position);
+  OnMoved();
+}
+
+void Transform::PlaceLocally(Vector3 position) {
+  localPosition_ = position;
+  Invalidate();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+  const float length2 = Dot(rotation, rotation);
+  if (!Admits(node(), std::isfinite(length2), "rotation")) return;
+  localRotation_ = std::abs(length2 - 1) < 1e-6f ? rotation : rotation.normalized();
+  Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  if (!Admits(node(), IsFinite(scale), "scale")) return;
+  localScale_ = scale;
+  Invalidate();
+}
+
+void Transform::ResetLocalPose() {
+  SetLocalPosition(Vector3::Zero());
+  SetLocalRotation(Quaternion::Identity());
+  SetLocalScale(Vector3::One());
+}
+
+Vector3 Transform::lossyScale() const {
+  const auto& axes = localToWorld().columns;
+  return {Dot(axes[0].xyz(), right()), Dot(axes[1].xyz(), up()), Dot(axes[2].xyz(), forward())};
+}
+
+void Transform::SetPosition(Vector3 position) {
+  const Transform* above = ParentPose();
+  SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  const Transform* above = ParentPose();
+  SetLocalRotation(above ? above->rotation().inverse() * rotation : rotation);
+}
+
+void Transform::SetForward(Vector3 direction) {
+  if (direction.magnitude() > kVectorEpsilon) SetRotation(Quaternion::LookRotation(direction));
+}
+
+void Transform::LookAt(Vector3 point, Vector3 worldUp) {
+  const Vector3 direction = point - position();
+  if (direction.magnitude() > kVectorEpsilon) SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+  SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 eulerAngles, Space space) {
+  const Quaternion turn = Quaternion::Euler(eulerAngles);
+  space == Space::Self ? SetLocalRotation(localRotation_ * turn) : SetRotation(turn * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space space) {
+  const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+  space == Space::Self ? SetLocalRotation(localRotation_ * turn) : SetRotation(turn * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+  SetPosition(point + Quaternion::AngleAxis(angle, axis) * (position() - point));
+  Rotate(axis, angle, Space::World);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Transform* above = ParentPose();
+  const Vector3 inParent = above ? above->InverseTransformPoint(world) : world;
+  return Unscale(localRotation_.inverse() * (inParent - localPosition_), localScale_);
+}
+
+Ref<Transform> Transform::parent() const { return node().parent_ ? &node().parent_->transform() : nullptr; }
+
+void Transform::SetParent(const Ref<Transform>& parent, Keep keep) {
+  node().SetParent(parent ? &parent->node() : nullptr, keep);
+}
+
+int Transform::childCount() const { return node().childCount(); }
+
+Transform& Transform::GetChild(int index) const { return node().GetChild(index).transform(); }
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+  const Ref<Node> found = node().FindChild(path);
+  return found ? &found->transform() : nullptr;
+}
+
+const Transform* Transform::ParentPose() const { return node().parent_ ? node().parent_->transform_ : nullptr; }
+
+void Transform::Resolve() const {
+  localToWorld_ = Matrix4::TRS(localPosition_, localRotation_, localScale_);
+  rotation_ = localRotation_;
+  if (const Transform* above = ParentPose()) {
+    localToWorld_ = above->localToWorld() * localToWorld_;
+    rotation_ = above->rotation_ * rotation_;
+  }
+  stale_ = false;
+  ++revision_;
+}
+
+void Transform::Invalidate() {
+  // Below a stale transform everything is stale already.
+  if (std::exchange(stale_, true)) return;
+  for (Node* child : node().children_) child->transform_->Invalidate();
+}
+
+}  // namespace engine
