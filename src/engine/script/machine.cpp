@@ -1,0 +1,309 @@
+#include "engine/script/machine.h"
+
+#include <array>
+
+#include "engine/core/format.h"
+#include "engine/core/scope_exit.h"
+#include "engine/script/held_value.h"
+#include "engine/script/type_tables.h"
+
+namespace engine {
+namespace {
+
+// LuaJIT does not watch the C stack, which every round trip between Lua and the host deepens.
+constexpr int kDeepestCall = 100;
+
+/// The start of each of our userdata. The mark's address tells them from each other and from a module's own.
+struct Box {
+  const char* mark;
+  const TypeInfo* type;
+};
+
+struct ObjectBox : Box {
+  static constexpr char kMark = 'o';
+  Ref<Object> object;
+  std::shared_ptr<Object> owner;
+};
+
+/// The struct's bytes follow.
+struct StructBox : Box {
+  static constexpr char kMark = 's';
+  void* bytes() { return this + 1; }
+};
+
+Box* ToBox(lua_State* lua, int index) {
+  return lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(lua_touserdata(lua, index)) : nullptr;
+}
+
+/// Keeps a host function alive inside the Lua closure that stands for it.
+struct HostFunction : Object {
+  std::shared_ptr<ScriptValue> function;
+};
+
+const Binding& BindingOf(lua_State* lua) { return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1))); }
+
+int AddTraceback(lua_State* lua) {
+  const char* message = lua_tostring(lua, 1);
+  if (!message) message = luaL_callmeta(lua, 1, "__tostring") ? lua_tostring(lua, -1) : nullptr;
+  if (!message) message = lua_pushfstring(lua, "a %s was raised as an error", luaL_typename(lua, 1));
+  // An error that has already come through the host carries the whole stack.
+  if (std::string_view(message).find("\nstack traceback:") != std::string_view::npos) {
+    lua_pushstring(lua, message);
+  } else {
+    luaL_traceback(lua, lua, message, 1);
+  }
+  return 1;
+}
+
+void MakeRoom(lua_State* lua, std::size_t slots) {
+  if (!lua_checkstack(lua, static_cast<int>(slots) + LUA_MINSTACK)) throw ScriptError("stack overflow");
+}
+
+}  // namespace
+
+Machine::Machine() : main_(luaL_newstate()), thread_(main_) {
+  if (!main_) throw InvalidOperationError("cannot make a Lua state");
+  luaL_openlibs(main_);
+
+  lua_newtable(main_);
+  lua_newtable(main_);
+  lua_pushliteral(main_, "v");
+  lua_setfield(main_, -2, "__mode");
+  lua_setmetatable(main_, -2);
+  objects_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+}
+
+Machine::~Machine() { Close(); }
+
+void Machine::Close() {
+  open_ = false;
+  if (depth_ == 0 && main_) lua_close(std::exchange(main_, nullptr));
+}
+
+int Machine::Push(lua_State* lua, const Value& value) {
+  using Kind = Value::Kind;
+  switch (value.kind()) {
+    case Kind::Nil: lua_pushnil(lua); break;
+    case Kind::Bool: lua_pushboolean(lua, value.flag()); break;
+    case Kind::Int:
+    case Kind::Float:
+    case Kind::Double: lua_pushnumber(lua, value.number()); break;
+    case Kind::Text: lua_pushlstring(lua, value.text().data(), value.text().size()); break;
+    case Kind::Struct: PushStruct(lua, value); break;
+    case Kind::Object: value.object() ? PushObject(lua, *value.object()) : lua_pushnil(lua); break;
+    case Kind::List:
+    case Kind::Map: PushTable(lua, value); break;
+    case Kind::Function:
+    case Kind::Table: PushHeld(lua, value.held()); break;
+    case Kind::Results:
+      MakeRoom(lua, value.items().size());
+      for (const Value& result : value.items()) Push(lua, result);
+      return static_cast<int>(value.items().size());
+  }
+  return 1;
+}
+
+void Machine::PushStruct(lua_State* lua, const Value& value) {
+  const TypeInfo& type = *value.type();
+  auto* box = new (lua_newuserdata(lua, sizeof(StructBox) + type.size)) StructBox{{&StructBox::kMark, &type}};
+  std::memcpy(box->bytes(), value.structBytes(), type.size);
+  SetMetatable(lua, type);
+}
+
+void Machine::PushObject(lua_State* lua, Object& object) {
+  // The box holds the lifetime, so no other object can get this key while the entry stands.
+  void* key = const_cast<void*>(object.lifetime().key());
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, objects_);
+  lua_pushlightuserdata(lua, key);
+  lua_rawget(lua, -2);
+  if (lua_isnil(lua, -1)) {
+    lua_pop(lua, 1);
+    const TypeInfo& type = object.typeInfo();
+    new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, &type}, object, Object::Share(object)};
+    SetMetatable(lua, type);
+    lua_pushlightuserdata(lua, key);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, -4);
+  }
+  lua_remove(lua, -2);
+}
+
+void Machine::PushTable(lua_State* lua, const Value& value) {
+  MakeRoom(lua, 0);
+  const std::vector<Value>& items = value.items();
+  lua_newtable(lua);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    value.kind() == Value::Kind::Map ? Push(lua, items[i++]) : Push(lua, i + 1);
+    Push(lua, At(items, i));
+    // A map's key may be an object that has been destroyed.
+    lua_isnil(lua, -2) ? lua_pop(lua, 2) : lua_rawset(lua, -3);
+  }
+}
+
+void Machine::PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held) {
+  if (const auto* own = dynamic_cast<const HeldValue*>(held.get())) {
+    return own->BelongsTo(*this) ? own->Push(lua) : lua_pushnil(lua);
+  }
+  const auto keeper = std::make_shared<HostFunction>();
+  keeper->function = held;
+  lua_pushlightuserdata(lua, this);
+  PushObject(lua, *keeper);
+  lua_pushcclosure(lua, &CallHostFunction, 2);
+}
+
+void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
+  int& reference = metatables_[&type];
+  if (reference == 0) {
+    MakeRoom(lua, 0);
+    PushNewMetatable(*this, lua, type);
+    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+  }
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+  lua_setmetatable(lua, -2);
+}
+
+Value Machine::Read(lua_State* lua, int index) {
+  switch (lua_type(lua, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL: return {};
+    case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
+    case LUA_TNUMBER: return lua_tonumber(lua, index);
+    case LUA_TSTRING: {
+      std::size_t length = 0;
+      const char* text = lua_tolstring(lua, index, &length);
+      return std::string_view(text, length);
+    }
+    case LUA_TUSERDATA:
+      if (Box* box = ToBox(lua, index); box && box->mark == &ObjectBox::kMark) {
+        return {*box->type, static_cast<ObjectBox*>(box)->object, static_cast<ObjectBox*>(box)->owner};
+      } else if (box && box->mark == &StructBox::kMark) {
+        return {box->type, static_cast<StructBox*>(box)->bytes(), box->type->size};
+      }
+      [[fallthrough]];
+    default: return Hold(lua, index);
+  }
+}
+
+Value Machine::Hold(lua_State* lua, int index) {
+  // A finaliser that runs while the state closes has nothing to give that could be kept.
+  if (!open_) return {};
+  return std::shared_ptr<ScriptValue>(std::make_shared<HeldValue>(shared_from_this(), lua, index));
+}
+
+Value Machine::CallTop(Arguments arguments) {
+  lua_State* lua = thread_;
+  const int function = lua_gettop(lua);
+  ++depth_;
+  const ScopeExit leave([self = shared_from_this(), lua, function] {
+    lua_settop(lua, function - 1);
+    self->thread_ = lua;
+    if (--self->depth_ == 0 && !self->open_) self->Close();
+  });
+
+  if (depth_ > kDeepestCall) throw ScriptError("too many nested calls between the scripts and the host");
+  MakeRoom(lua, arguments.size());
+  lua_pushcfunction(lua, &AddTraceback);
+  lua_pushvalue(lua, function);
+  int count = 0;
+  for (const Value& argument : arguments) count += Push(lua, argument);
+  if (lua_pcall(lua, count, 1, function + 1) != 0) throw ScriptError(ToText(Read(lua, -1)));
+  return Read(lua, -1);
+}
+
+std::string Machine::Traceback() const {
+  if (depth_ == 0 || !lua_checkstack(thread_, LUA_MINSTACK)) return {};
+  luaL_traceback(thread_, thread_, nullptr, 1);
+  std::string text = lua_tostring(thread_, -1);
+  lua_pop(thread_, 1);
+  return text;
+}
+
+void Machine::PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function) {
+  lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads}));
+  lua_pushcclosure(lua, function, 1);
+}
+
+/// The one place where a host error becomes a Lua error.
+template <class Work>
+int Machine::Serve(lua_State* lua, const std::string& member, Work work) {
+  try {
+    const ScopeExit back([this, caller = std::exchange(thread_, lua)] { thread_ = caller; });
+    return work();
+  } catch (const std::exception& error) {
+    luaL_where(lua, 1);
+    lua_pushfstring(lua, "%s: %s", member.c_str(), error.what());
+    lua_concat(lua, 2);
+  }
+  return lua_error(lua);
+}
+
+Value Machine::CallWithStack(lua_State* lua, const Overloads& overloads) {
+  // Nearly every call has only a few arguments, and those are read straight into place.
+  const auto call = [&](auto... index) {
+    const std::array<Value, sizeof...(index)> arguments{Read(lua, index)...};
+    return overloads.Call(arguments);
+  };
+  const int count = lua_gettop(lua);
+  if (count == 0) return overloads.Call({});
+  if (count == 1) return call(1);
+  if (count == 2) return call(1, 2);
+  if (count == 3) return call(1, 2, 3);
+  if (count == 4) return call(1, 2, 3, 4);
+
+  std::vector<Value> arguments;
+  arguments.reserve(count);
+  for (int index = 1; index <= count; ++index) arguments.push_back(Read(lua, index));
+  return overloads.Call(arguments);
+}
+
+int Machine::CallMethod(lua_State* lua) {
+  const auto [machine, overloads] = BindingOf(lua);
+  return machine->Serve(lua, overloads->name, [&] { return machine->Push(lua, machine->CallWithStack(lua, *overloads)); });
+}
+
+int Machine::CallUnary(lua_State* lua) {
+  lua_settop(lua, 1);
+  return CallMethod(lua);
+}
+
+int Machine::SetStructField(lua_State* lua) {
+  const auto [machine, overloads] = BindingOf(lua);
+  return machine->Serve(lua, overloads->name, [&] {
+    const Value changed = machine->CallWithStack(lua, *overloads);
+    auto& box = static_cast<StructBox&>(Require(ToBox(lua, 1)));
+    if (changed.type() == box.type) std::memcpy(box.bytes(), changed.structBytes(), box.type->size);
+    return 0;
+  });
+}
+
+int Machine::CallHostFunction(lua_State* lua) {
+  static const std::string kName = "callback";
+  auto& machine = *static_cast<Machine*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  return machine.Serve(lua, kName, [&] {
+    const Value keeper = machine.Read(lua, lua_upvalueindex(2));
+    std::vector<Value> arguments;
+    for (int index = 1; index <= lua_gettop(lua); ++index) arguments.push_back(machine.Read(lua, index));
+    return machine.Push(lua, dynamic_cast<HostFunction&>(Require(keeper.object())).function->Call(arguments));
+  });
+}
+
+int Machine::ToString(lua_State* lua) {
+  static const std::string kName = "tostring";
+  auto& machine = *static_cast<Machine*>(lua_touserdata(lua, lua_upvalueindex(1)));
+  return machine.Serve(lua, kName, [&] {
+    const Value value = machine.Read(lua, 1);
+    const bool destroyed = value.kind() == Value::Kind::Object && !value.object();
+    return machine.Push(lua, destroyed ? value.TypeName() : ToText(value));
+  });
+}
+
+int Machine::Collect(lua_State* lua) {
+  // Emptied, not destroyed: another finaliser may still bring the value back.
+  if (Box* box = ToBox(lua, 1); box && box->mark == &ObjectBox::kMark) {
+    static_cast<ObjectBox*>(box)->object = nullptr;
+    static_cast<ObjectBox*>(box)->owner = nullptr;
+  }
+  return 0;
+}
+
+}  // namespace engine

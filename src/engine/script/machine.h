@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <lua.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/type_info.h"
+#include "engine/script/lua_state.h"
+
+namespace engine {
+
+class Machine;
+
+/// What a bound C function needs to know, behind one upvalue.
+struct Binding {
+  Machine* machine;
+  const Overloads* overloads;
+};
+
+/// The inside of a LuaState: it moves Values on and off the Lua stack and makes the calls in both directions. Handles
+/// to script values share it, so it outlives the Lua state that it closes.
+class Machine : public std::enable_shared_from_this<Machine> {
+ public:
+  Machine();
+  ~Machine();
+
+  bool open() const { return open_; }
+  /// The coroutine that is running, or the main thread.
+  lua_State* thread() const { return thread_; }
+  /// Closes the state, or has the outermost call close it on its way out.
+  void Close();
+
+  /// Gives the number of values pushed, which is 1 for all but Results.
+  int Push(lua_State* lua, const Value& value);
+  Value Read(lua_State* lua, int index);
+
+  /// Pops a function, calls it with `arguments` and gives its first result. Throws a ScriptError.
+  Value CallTop(Arguments arguments);
+  /// The scripts' call stack; empty when no script is running.
+  std::string Traceback() const;
+
+  /// Pushes a C function whose upvalue is a Binding of `overloads`.
+  void PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function);
+
+  // The C functions that stand for described members.
+  static int CallMethod(lua_State* lua);
+  /// For "__unm" and "__len", which Lua hands a second operand.
+  static int CallUnary(lua_State* lua);
+  /// Stores the changed struct that a struct's setter gives.
+  static int SetStructField(lua_State* lua);
+  static int ToString(lua_State* lua);
+  static int Collect(lua_State* lua);
+
+  LuaState::FileReader fileReader;
+
+ private:
+  template <class Work>
+  int Serve(lua_State* lua, const std::string& member, Work work);
+  Value CallWithStack(lua_State* lua, const Overloads& overloads);
+  static int CallHostFunction(lua_State* lua);
+
+  void PushStruct(lua_State* lua, const Value& value);
+  void PushObject(lua_State* lua, Object& object);
+  void PushTable(lua_State* lua, const Value& value);
+  void PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held);
+  void SetMetatable(lua_State* lua, const TypeInfo& type);
+  Value Hold(lua_State* lua, int index);
+
+  lua_State* main_;
+  lua_State* thread_;
+  bool open_ = true;
+  int depth_ = 0;    ///< Calls into Lua that have not returned.
+  int objects_ = 0;  ///< The weak table that gives each host object one Lua value.
+  std::unordered_map<const TypeInfo*, int> metatables_;
+  std::deque<Binding> bindings_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "player/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/errors.h"
+#include "engine/core/parse.h"
+#include "engine/core/text.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLongestSide = 8192;
+
+std::string PackedSample() { return fs::read_symlink("/proc/self/exe").parent_path() / "sample"; }
+
+std::string UsersDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "tightline";
+}
+
+std::string AbsoluteFolder(const std::string& folder) { return (fs::absolute(folder) / "").lexically_normal().parent_path(); }
+
+void ReadSize(const std::string& text, Options& options) {
+  const std::vector<std::string> sides = engine::Split(text, "x");
+  options.width = engine::TryParse<int>(sides.front()).value_or(0);
+  options.height = engine::TryParse<int>(sides.back()).value_or(0);
+  const auto [shorter, longer] = std::minmax(options.width, options.height);
+  if (sides.size() != 2 || shorter < 1 || longer > kLongestSide) {
+    throw engine::ArgumentError("--size: expected WxH, such as 1334x750");
+  }
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv) {
+  Options options{.content = PackedSample(), .data = UsersDataFolder()};
+  std::optional<std::string> size;
+
+  CLI::App app("The Tightline player.", "tightline");
+  app.option_defaults()->take_last();
+  app.add_option("--content", options.content, "The installed app (default: the packed sample)");
+  app.add_option("--data", options.data, "The persistent data folder (default: under $XDG_DATA_HOME)");
+  app.add_option("--settings", options.settings, "JSON laid over the content's settings")->check(CLI::ExistingFile);
+  app.add_flag("--headless", options.headless, "No window or sound device, but still drawing");
+  app.add_flag("--no-render", options.noRender, "Headless, with no drawing at all");
+  app.add_option("--size", size, "The screen, as WxH (default: 1334x750)");
+  app.add_option("--fixed-dt", options.fixedDt, "A fixed frame time in seconds; runs unthrottled")
+      ->check(CLI::Range(1e-4, 10.0));
+  app.add_option("--seed", options.seed, "The random seed");
+  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  app.add_option("--script", options.script, "Run this file as the entry script")->check(CLI::ExistingFile);
+  app.add_option("--input", options.input, "Replay touches and keys from this file")->check(CLI::ExistingFile);
+  app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+  app.add_flag("--list-bindings", options.listBindings, "Print all that scripts can reach, and exit");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    app.exit(help);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw engine::ArgumentError(error.what());
+  }
+
+  if (size) ReadSize(*size, options);
+  options.headless |= options.noRender;
+  options.content = AbsoluteFolder(options.content);
+  options.data = AbsoluteFolder(options.data);
+  return options;
+}
+
+}  // namespace player

@@ -1,0 +1,84 @@
+#include "player/player.h"
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/assets/installed_app.h"
+#include "engine/assets/library.h"
+#include "engine/core/files.h"
+#include "engine/device/application.h"
+#include "engine/device/paths.h"
+#include "engine/device/screen.h"
+#include "engine/math/random.h"
+#include "engine/script/lua_state.h"
+
+namespace player {
+namespace {
+
+using engine::State;
+
+constexpr const char* kFirstScene = "Boot";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// The first signal shuts down in order; a second one kills, in case a script never returns.
+void OnInterrupt(int signal) {
+  interrupted = 1;
+  std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
+Player::Player(Options options) : options_(std::move(options)) {
+  engine::OpenInstalledApp(options_.content);
+  if (options_.settings) engine::ApplySettings(engine::ReadFile(*options_.settings));
+  SetUpDevice();
+  engine::Random::Seed(options_.seed.value_or(std::random_device()()));
+
+  if (!State<engine::Library>().LoadScene(kFirstScene, engine::LoadSceneMode::Single)) {
+    throw engine::ContentError("the first scene cannot be opened");
+  }
+}
+
+void Player::SetUpDevice() {
+  std::filesystem::create_directories(options_.data);
+  State<engine::Paths>().persistentData = options_.data;
+  State<engine::Screen>().width = options_.width;
+  State<engine::Screen>().height = options_.height;
+
+  auto& application = State<engine::Application>();
+  application.headless = options_.headless;
+  application.drawing = !options_.noRender;
+  application.entryScript = options_.script;
+}
+
+int Player::Run() {
+  std::signal(SIGINT, &OnInterrupt);
+  std::signal(SIGTERM, &OnInterrupt);
+
+  engine::LuaState lua;
+  lua.BindTypes();
+  if (options_.script) lua.DoString(engine::ReadFile(*options_.script), *options_.script);
+
+  while (!ShouldQuit()) world_.Step(options_.fixedDt ? *options_.fixedDt : WaitForFrame());
+  world_.NotifyQuit();
+  return State<engine::Application>().exitStatus().value_or(0);
+}
+
+bool Player::ShouldQuit() const {
+  const bool outOfFrames = options_.frames && engine::Time().frameCount() >= *options_.frames;
+  return interrupted || outOfFrames || State<engine::Application>().exitStatus();
+}
+
+float Player::WaitForFrame() {
+  using Seconds = std::chrono::duration<float>;
+  if (const int rate = State<engine::Application>().targetFrameRate; rate > 0) {
+    std::this_thread::sleep_until(lastFrame_ + std::chrono::duration_cast<WallClock::duration>(Seconds(1.f / rate)));
+  }
+  const WallClock::time_point now = WallClock::now();
+  return Seconds(now - std::exchange(lastFrame_, now)).count();
+}
+
+}  // namespace player

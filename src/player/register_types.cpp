@@ -1,0 +1,22 @@
+#include "player/register_types.h"
+
+#include "engine/assets/bindings.h"
+#include "engine/core/bindings.h"
+#include "engine/core/describe.h"
+#include "engine/device/bindings.h"
+#include "engine/math/bindings.h"
+#include "engine/world/bindings.h"
+#include "shell/bindings.h"
+
+void RegisterAllTypes() {
+  if (!engine::TypeInfo::All().empty()) return;
+  engine::Types types;
+
+  engine::RegisterCoreTypes(types);
+  engine::RegisterMathTypes(types);
+  engine::RegisterWorldTypes(types);
+  engine::RegisterDeviceTypes(types);
+  engine::RegisterAssetTypes(types);
+
+  RegisterShellTypes(types);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+void RegisterShellTypes(engine::Types& types);
