@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+namespace bench {
+
+/// How often this thread has called operator new.
+std::size_t Allocations();
+
+/// Times `step` and reports the heap allocations that each call makes.
+template <class Step>
+void Measure(benchmark::State& state, Step step) {
+  std::size_t allocations = 0;
+  for (auto _ : state) {
+    const std::size_t before = Allocations();
+    step();
+    allocations += Allocations() - before;
+  }
+  state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+}
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#include <benchmark/benchmark.h>
+
+#include "player/register_types.h"
+
+int main(int argc, char** argv) {
+  RegisterAllTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
