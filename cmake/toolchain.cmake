@@ -16,8 +16,8 @@ find_program(CCACHE ccache REQUIRED)
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# GCC 12 reports these inside the standard library's own strings and optionals.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# GCC 12 raises these falsely, inside strings, optionals and dynamic_cast.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-nonnull-compare)
 # Two runs must give the same floats, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold)

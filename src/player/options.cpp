@@ -23,7 +23,9 @@ std::string UsersDataFolder() {
   return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "tightline";
 }
 
-std::string AbsoluteFolder(const std::string& folder) { return (fs::absolute(folder) / "").lexically_normal().parent_path(); }
+std::string AbsoluteFolder(const std::string& folder) {
+  return (fs::absolute(folder) / "").lexically_normal().parent_path();
+}
 
 void ReadSize(const std::string& text, Options& options) {
   const std::vector<std::string> sides = engine::Split(text, "x");

@@ -48,8 +48,12 @@ Outcome Process::Kill() {
 
 Outcome RunScript(std::string_view source, const std::vector<std::string>& flags) {
   const TemporaryFolder folder;
-  std::vector<std::string> command{BuildPath("tightline"), "--headless", "--fixed-dt=0.0333333", "--seed=1",
-                                   "--frames=20000", "--data=" + folder / "data",
+  std::vector<std::string> command{BuildPath("tightline"),
+                                   "--headless",
+                                   "--fixed-dt=0.0333333",
+                                   "--seed=1",
+                                   "--frames=20000",
+                                   "--data=" + folder / "data",
                                    "--script=" + folder.Write("script.lua", source)};
   command.insert(command.end(), flags.begin(), flags.end());
   return RunProcess(command);

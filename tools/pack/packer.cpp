@@ -85,7 +85,8 @@ Packer::Key Packer::KeyOf(const std::string& path) {
 
 void Packer::NoteReference(const std::string& from, const std::string& to) {
   if (IsBuiltIn(to) || !sources_.contains(to)) return;
-  if (IsBuiltIn(from)) throw ContentError("a built-in resource cannot refer to " + to + ", which an update may replace");
+  if (IsBuiltIn(from))
+    throw ContentError("a built-in resource cannot refer to " + to + ", which an update may replace");
   if (KeyOf(from) != KeyOf(to)) bundles_[KeyOf(from)].dependencies.insert(KeyOf(to));
 }
 

@@ -80,7 +80,8 @@ std::string WriteArchive(const BundleFiles& files) {
   const Source output = InMemory({});
   Archive archive = OpenArchive(output, ZIP_TRUNCATE);
   for (const auto& [path, bytes] : files) AddEntry(*archive, path, bytes);
-  if (zip_close(archive.get()) != 0) throw IoError(std::string("cannot write an archive: ") + zip_strerror(archive.get()));
+  if (zip_close(archive.get()) != 0)
+    throw IoError(std::string("cannot write an archive: ") + zip_strerror(archive.get()));
   archive.release();  // Closing has freed it.
   return Contents(*output);
 }

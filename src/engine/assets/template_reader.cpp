@@ -139,7 +139,8 @@ class TemplateReader final : public DataLinks {
     std::vector<Ref<Component>> inherited = node.GetComponents<Component>();
     for (const DataReader& data : list.Items()) {
       const TypeInfo& type = ReadComponentType(data["type"]);
-      const auto same = std::ranges::find_if(inherited, [&](const auto& had) { return had && &had->typeInfo() == &type; });
+      const auto same =
+          std::ranges::find_if(inherited, [&](const auto& had) { return had && &had->typeInfo() == &type; });
       components_.emplace_back(same != inherited.end() ? std::exchange(*same, nullptr) : node.AddComponent(type), data);
     }
   }

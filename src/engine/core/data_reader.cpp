@@ -46,7 +46,8 @@ std::string DataReader::Text() const {
 }
 
 void DataReader::Floats(std::span<float> out) const {
-  if (!isList() || json_->size() != out.size() || !std::all_of(json_->begin(), json_->end(), std::mem_fn(&Json::is_number))) {
+  if (!isList() || json_->size() != out.size() ||
+      !std::all_of(json_->begin(), json_->end(), std::mem_fn(&Json::is_number))) {
     Fail(fmt::format("expected a list of {} numbers", out.size()));
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = (*json_)[i].get<float>();

@@ -41,7 +41,9 @@ void AddField(TypeInfo& type, std::string_view name, const ErasedCallable& acces
   type.fields.push_back({std::string(name), access, read, copy});
 }
 
-void AddConstant(TypeInfo& type, std::string_view name, const Value& value) { type.constants.emplace_back(name, value); }
+void AddConstant(TypeInfo& type, std::string_view name, const Value& value) {
+  type.constants.emplace_back(name, value);
+}
 
 const TypeInfo* BaseOf(const TypeInfo& type, const TypeInfo* base) {
   if (!base) throw InvalidOperationError("the base of " + type.name + " must be described before it");

@@ -23,8 +23,15 @@ void RegisterDeviceTypes(Types& types) {
 
   // Scripts see only the settings that are meant for them; the others include the services' secrets.
   types.Statics("Engine.Settings")
-      .Static("Text", [](const std::string& key, std::string fallback) { return State<Settings>().Text("scripts." + key, fallback); }, {""})
-      .Static("Number", [](const std::string& key, double fallback) { return State<Settings>().Number("scripts." + key, fallback); }, {0});
+      .Static("Text",
+              [](const std::string& key, std::string fallback) {
+                return State<Settings>().Text("scripts." + key, fallback);
+              },
+              {""})
+      .Static(
+          "Number",
+          [](const std::string& key, double fallback) { return State<Settings>().Number("scripts." + key, fallback); },
+          {0});
 }
 
 }  // namespace engine

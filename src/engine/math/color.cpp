@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-    {"aqua", "#0ff"},       {"black", "#000"},     {"blue", "#00f"},      {"brown", "#a52a2a"}, {"cyan", "#0ff"},
-    {"fuchsia", "#f0f"},    {"gray", "#808080"},   {"green", "#008000"},  {"grey", "#808080"},  {"lime", "#0f0"},
-    {"magenta", "#f0f"},    {"maroon", "#800000"}, {"navy", "#000080"},   {"olive", "#808000"}, {"orange", "#ffa500"},
-    {"purple", "#800080"},  {"red", "#f00"},       {"silver", "#c0c0c0"}, {"teal", "#008080"},  {"white", "#fff"},
+    {"aqua", "#0ff"},      {"black", "#000"},     {"blue", "#00f"},      {"brown", "#a52a2a"}, {"cyan", "#0ff"},
+    {"fuchsia", "#f0f"},   {"gray", "#808080"},   {"green", "#008000"},  {"grey", "#808080"},  {"lime", "#0f0"},
+    {"magenta", "#f0f"},   {"maroon", "#800000"}, {"navy", "#000080"},   {"olive", "#808000"}, {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"red", "#f00"},       {"silver", "#c0c0c0"}, {"teal", "#008080"},  {"white", "#fff"},
     {"yellow", "#ff0"}};
 
 std::optional<Color> FromHexDigits(std::string_view digits) {

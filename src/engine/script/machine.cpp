@@ -40,7 +40,9 @@ struct HostFunction : Object {
   std::shared_ptr<ScriptValue> function;
 };
 
-const Binding& BindingOf(lua_State* lua) { return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1))); }
+const Binding& BindingOf(lua_State* lua) {
+  return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
 
 int AddTraceback(lua_State* lua) {
   const char* message = lua_tostring(lua, 1);
@@ -258,7 +260,8 @@ Value Machine::CallWithStack(lua_State* lua, const Overloads& overloads) {
 
 int Machine::CallMethod(lua_State* lua) {
   const auto [machine, overloads] = BindingOf(lua);
-  return machine->Serve(lua, overloads->name, [&] { return machine->Push(lua, machine->CallWithStack(lua, *overloads)); });
+  return machine->Serve(lua, overloads->name,
+                        [&] { return machine->Push(lua, machine->CallWithStack(lua, *overloads)); });
 }
 
 int Machine::CallUnary(lua_State* lua) {

@@ -44,7 +44,8 @@ int Encode(lua_State* lua, Schema& schema) {
   luaL_checktype(lua, 2, LUA_TTABLE);
   lua_settop(lua, 2);
   TableToMessage(lua, *message);
-  if (!message->IsInitialized()) throw ArgumentError("missing required fields: " + message->InitializationErrorString());
+  if (!message->IsInitialized())
+    throw ArgumentError("missing required fields: " + message->InitializationErrorString());
   const std::string bytes = message->SerializeAsString();
   lua_pushlstring(lua, bytes.data(), bytes.size());
   return 1;
@@ -94,7 +95,8 @@ int luaopen_pb(lua_State* lua) {
   using namespace engine;
   PushSchema(lua);
   lua_newtable(lua);
-  for (const auto& [name, function] : {luaL_Reg{"load", &Entry<Load>}, {"encode", &Entry<Encode>}, {"decode", &Entry<Decode>}}) {
+  for (const auto& [name, function] :
+       {luaL_Reg{"load", &Entry<Load>}, {"encode", &Entry<Encode>}, {"decode", &Entry<Decode>}}) {
     lua_pushvalue(lua, -2);
     lua_pushstring(lua, name);
     lua_pushcclosure(lua, function, 2);

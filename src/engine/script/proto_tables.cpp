@@ -60,7 +60,9 @@ void Fill(lua_State* lua, Message& message, int depth);
 /// Sets the field to the value on top of the stack, or adds that value to a repeated field.
 void Store(lua_State* lua, Message& message, const Field& field, int depth) {
   const Reflection& access = *message.GetReflection();
-  const auto put = [&](auto set, auto add, auto value) { (access.*(field.is_repeated() ? add : set))(&message, &field, value); };
+  const auto put = [&](auto set, auto add, auto value) {
+    (access.*(field.is_repeated() ? add : set))(&message, &field, value);
+  };
   using R = Reflection;
   switch (field.cpp_type()) {
     case Field::CPPTYPE_INT32: return put(&R::SetInt32, &R::AddInt32, TopInteger<int>(lua, field));
@@ -73,12 +75,12 @@ void Store(lua_State* lua, Message& message, const Field& field, int depth) {
     case Field::CPPTYPE_BOOL:
       Expect(lua, field, LUA_TBOOLEAN);
       return put(&R::SetBool, &R::AddBool, lua_toboolean(lua, -1) != 0);
-    case Field::CPPTYPE_STRING:
-      Expect(lua, field, LUA_TSTRING);
-      return put(&R::SetString, &R::AddString, TopText(lua));
+    case Field::CPPTYPE_STRING: Expect(lua, field, LUA_TSTRING); return put(&R::SetString, &R::AddString, TopText(lua));
     case Field::CPPTYPE_MESSAGE:
       Expect(lua, field, LUA_TTABLE);
-      return Fill(lua, *(field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field)), depth + 1);
+      return Fill(
+          lua, *(field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field)),
+          depth + 1);
   }
 }
 
@@ -140,7 +142,8 @@ void PushItem(lua_State* lua, const Message& message, const Field& field, int in
       return lua_pushlstring(lua, text.data(), text.size());
     }
     case Field::CPPTYPE_MESSAGE:
-      return PushMessage(lua, field.is_repeated() ? access.GetRepeatedMessage(message, &field, index) : access.GetMessage(message, &field));
+      return PushMessage(lua, field.is_repeated() ? access.GetRepeatedMessage(message, &field, index)
+                                                  : access.GetMessage(message, &field));
   }
 }
 
