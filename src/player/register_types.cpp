@@ -1,6 +1,7 @@
 #include "player/register_types.h"
 
 #include "engine/assets/bindings.h"
+#include "engine/audio/bindings.h"
 #include "engine/core/bindings.h"
 #include "engine/core/describe.h"
 #include "engine/device/bindings.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
   engine::RegisterWorldTypes(types);
   engine::RegisterDeviceTypes(types);
   engine::RegisterAssetTypes(types);
+  engine::RegisterAudioTypes(types);
 
   RegisterShellTypes(types);
 }

@@ -1,0 +1,92 @@
+#include "engine/animation/rig.h"
+
+#include "engine/world/node.h"
+
+namespace engine {
+namespace {
+
+Node* FindBelow(const Node& root, std::string_view name) {
+  for (Node* child : root.children()) {
+    if (Node* found = child->name == name ? child : FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+Vector4 Get(const Transform& target, PoseProperty property) {
+  if (property == PoseProperty::Position) return Vector4::From(target.localPosition());
+  if (property == PoseProperty::Scale) return Vector4::From(target.localScale());
+  const Quaternion q = target.localRotation();
+  return {q.x, q.y, q.z, q.w};
+}
+
+void Set(Transform& target, PoseProperty property, Vector4 value) {
+  switch (property) {
+    case PoseProperty::Position: return target.SetLocalPosition(value.xyz());
+    case PoseProperty::Rotation: return target.SetLocalRotation({value.x, value.y, value.z, value.w});
+    case PoseProperty::Scale: return target.SetLocalScale(value.xyz());
+  }
+}
+
+/// `a + b`, where a rotation and its negative are the same rotation.
+Vector4 Sum(Vector4 a, Vector4 b, PoseProperty property) {
+  return property == PoseProperty::Rotation && Dot(a, b) < 0 ? a - b : a + b;
+}
+
+}  // namespace
+
+void Rig::Add(Node& root, const std::shared_ptr<AnimationClip>& clip, float phase, float weight) {
+  if (!(weight > 0) || !IsAlive(clip)) return;
+  const Binding& binding = Bind(root, clip);
+  for (std::size_t i = 0; i < binding.channels.size(); ++i) {
+    if (binding.channels[i] < 0) continue;
+    Channel& channel = channels_[binding.channels[i]];
+    channel.sum = Sum(channel.sum, clip->tracks[i].Sample(phase * clip->length) * weight, channel.property);
+    channel.weight += weight;
+  }
+}
+
+void Rig::EndLayer(float weight) {
+  for (Channel& channel : channels_) {
+    if (channel.weight == 0) continue;
+    const Vector4 below = channel.moved ? channel.blended : channel.rest;
+    channel.blended = Sum(channel.sum * weight, below * (1 - channel.weight * weight), channel.property);
+    channel.moved = true;
+    channel.sum = {};
+    channel.weight = 0;
+  }
+}
+
+void Rig::Apply() {
+  for (Channel& channel : channels_) {
+    if (channel.target && (channel.moved || channel.movedBefore)) {
+      Set(*channel.target, channel.property, channel.moved ? channel.blended : channel.rest);
+    }
+    channel.movedBefore = std::exchange(channel.moved, false);
+  }
+}
+
+void Rig::LetGo() {
+  for (Channel& channel : channels_) channel.movedBefore = false;
+}
+
+const Rig::Binding& Rig::Bind(Node& root, const std::shared_ptr<AnimationClip>& clip) {
+  for (const Binding& binding : bindings_) {
+    if (binding.clip == clip) return binding;
+  }
+  Binding binding{clip};
+  for (const Track& track : clip->tracks) {
+    Node* node = track.node == "." ? &root : FindBelow(root, track.node);
+    binding.channels.push_back(node ? ChannelOf(node->transform(), track.property) : -1);
+  }
+  return bindings_.emplace_back(std::move(binding));
+}
+
+int Rig::ChannelOf(Transform& target, PoseProperty property) {
+  for (int i = 0; i < std::ssize(channels_); ++i) {
+    if (channels_[i].target.get() == &target && channels_[i].property == property) return i;
+  }
+  channels_.push_back({.target = target, .rest = Get(target, property), .property = property});
+  return static_cast<int>(channels_.size()) - 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/shapes.h"
+#include "engine/physics/shape.h"
+#include "engine/world/component.h"
+
+namespace engine {
+
+class RigidBody;
+class Solid;
+
+/// A volume that follows its node. Rays, contacts and triggers see it while it is enabled, and every change at once.
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  /// In the node's space.
+  Vector3 center() const { return center_; }
+  void SetCenter(Vector3 center) { Change(center_, center); }
+  /// A trigger stops nothing, and tells TriggerListeners what overlaps it.
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger) { Change(isTrigger_, trigger); }
+
+  /// The box round it in the world, enabled or not.
+  Bounds bounds() const;
+  /// The nearest body on its node or above.
+  Ref<RigidBody> body() const;
+
+ protected:
+  template <class T>
+  void Change(T& setting, T value) {
+    setting = std::move(value);
+    changed_ = true;
+  }
+
+ private:
+  friend class PhysicsWorld;
+  friend class RigidBody;
+
+  virtual Shape ShapeAt(Vector3 scale) const = 0;
+  /// Whether it can give a dynamic body its form.
+  virtual bool convex() const { return true; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override { changed_ = true; }
+
+  /// Brings the solid up to date with the settings and the node. Null while their numbers are beyond use.
+  Solid* Sync();
+  void Rebuild(Vector3 scale);
+
+  Vector3 center_;
+  bool isTrigger_ = false;
+  bool changed_ = true;
+  std::uint32_t revision_ = 0;
+  Vector3 scale_;
+  Ref<RigidBody> body_;  ///< As of the last Sync.
+  std::unique_ptr<Solid> solid_;
+  StableList<Collider>::Membership present_;
+};
+
+}  // namespace engine

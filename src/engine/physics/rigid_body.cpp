@@ -1,0 +1,89 @@
+#include "engine/physics/rigid_body.h"
+
+#include <algorithm>
+
+#include "engine/core/context.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/simulation.h"
+#include "engine/world/node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLeastMass = 1e-7f;
+constexpr float kGreatestMass = 1e9f;
+constexpr float kTopSpeed = 1000;
+constexpr float kTopAngularSpeed = 7;
+
+Vector3 Slowed(Vector3 velocity, float drag, float seconds, float topSpeed) {
+  velocity *= Clamp01(1 - drag * seconds);
+  return std::isfinite(velocity.sqrMagnitude()) ? ClampMagnitude(velocity, topSpeed) : Vector3::Zero();
+}
+
+}  // namespace
+
+void RigidBody::SetMass(float mass) { mass_ = mass > kLeastMass ? std::min(mass, kGreatestMass) : kLeastMass; }
+
+void RigidBody::SetKinematic(bool kinematic) {
+  if (std::exchange(isKinematic_, kinematic) != kinematic && isActiveAndEnabled()) RebuildColliders();
+}
+
+void RigidBody::OnEnable() {
+  simulated_.Join(State<PhysicsWorld>().bodies_, *this);
+  RebuildColliders();
+}
+
+void RigidBody::OnDisable() {
+  simulated_.Leave();
+  RebuildColliders();
+}
+
+void RigidBody::RebuildColliders() {
+  form_ = nullptr;
+  for (const auto& collider : node().GetComponentsInChildren<Collider>()) collider->changed_ = true;
+}
+
+bool RigidBody::Adopt(Collider& collider) {
+  if (form_ && form_->solid_) return false;
+  const bool fit = &collider.node() == &node() && collider.convex() && !collider.isTrigger();
+  form_ = fit && !isKinematic_ && isActiveAndEnabled() ? &collider : nullptr;
+  return form_.get() == &collider;
+}
+
+void RigidBody::BeginStep(float seconds) {
+  const Vector3 force = std::exchange(force_, {});
+  const Vector3 torque = std::exchange(torque_, {});
+  if (isKinematic_) return;
+
+  Solid* solid = form_ ? form_->solid_.get() : nullptr;
+  if (solid) solid->SetMass(mass_, lockRotation);
+  const Vector3 acceleration = force / mass_ + (useGravity ? kGravity : Vector3::Zero());
+  const Vector3 angularAcceleration = solid ? solid->AngularAcceleration(torque) : torque / mass_;
+  velocity = Slowed(velocity + acceleration * seconds, drag, seconds, kTopSpeed);
+  angularVelocity = Slowed(angularVelocity + angularAcceleration * seconds, angularDrag, seconds, kTopAngularSpeed);
+  if (lockRotation) angularVelocity = {};
+  if (solid) solid->SetVelocities(velocity, angularVelocity);
+}
+
+void RigidBody::EndStep(float seconds) {
+  if (isKinematic_) return;
+  Transform& pose = transform();
+  const Solid* solid = form_ ? form_->solid_.get() : nullptr;
+  if (!solid) {
+    if (velocity != Vector3::Zero()) pose.Translate(velocity * seconds, Space::World);
+    const float turn = angularVelocity.magnitude() * kRadToDeg * seconds;
+    if (turn > 0) pose.Rotate(angularVelocity, turn, Space::World);
+    return;
+  }
+
+  velocity = solid->velocity();
+  angularVelocity = solid->angularVelocity();
+  const Pose moved = solid->pose();
+  if (!Simulation::InRange(moved.position)) return;
+  if (angularVelocity != Vector3::Zero()) pose.SetRotation(moved.rotation);
+  const Vector3 shift = moved.position - pose.TransformPoint(form_->center());
+  if (shift != Vector3::Zero()) pose.Translate(shift, Space::World);
+}
+
+}  // namespace engine

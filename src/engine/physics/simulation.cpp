@@ -1,0 +1,165 @@
+#include "engine/physics/simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Solid shapes count as touching across this gap, so that one that rests on another does not flicker.
+constexpr float kContactGap = 0.005f;
+constexpr float kLeastExtent = 1e-4f;
+
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+btTransform ToBullet(const Pose& pose) {
+  const Quaternion q = pose.rotation.normalized();
+  return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position));
+}
+
+const Solid::Role& RoleOf(const void* object) {
+  return static_cast<const Solid*>(static_cast<const btCollisionObject*>(object)->getUserPointer())->role();
+}
+
+struct DifferentBodies final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return RoleOf(a->m_clientObject).body != RoleOf(b->m_clientObject).body;
+  }
+};
+
+std::optional<Overlap> OverlapOf(const btPersistentManifold& manifold) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const Solid::Role& first = RoleOf(manifold.getBody0());
+    const Solid::Role& second = RoleOf(manifold.getBody1());
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    if (point.getDistance() > (first.trigger || second.trigger ? 0 : kContactGap)) continue;
+    return Overlap{first.owner, second.owner, FromBullet(point.getPositionWorldOnB()),
+                   FromBullet(point.m_normalWorldOnB)};
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<btCollisionShape> MakeCapsule(const Shape& shape) {
+  const float radius = std::max(shape.radius, kLeastExtent);
+  const float shaft = 2 * (shape.extents[shape.axis] - radius);
+  if (shaft < kLeastExtent) return std::make_unique<btSphereShape>(radius);
+  if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, shaft);
+  if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, shaft);
+  return std::make_unique<btCapsuleShape>(radius, shaft);
+}
+
+}  // namespace
+
+struct Simulation::Parts {
+  DifferentBodies filter;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+Simulation::Simulation() : parts_(std::make_unique<Parts>()) {
+  btDiscreteDynamicsWorld& world = parts_->world;
+  world.setGravity({0, 0, 0});
+  world.setForceUpdateAllAabbs(false);
+  world.getPairCache()->setOverlapFilterCallback(&parts_->filter);
+  // However shallow an overlap, it is undone by position: bodies that their nodes push together must not fly apart.
+  world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+  world.getSolverInfo().m_splitImpulseTurnErp = 0;
+  world.getSolverInfo().m_numIterations = 6;
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Step(float seconds, std::vector<Overlap>& overlaps) {
+  parts_->world.stepSimulation(seconds, 0);
+
+  overlaps.clear();
+  const btCollisionDispatcher& dispatcher = parts_->dispatcher;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    if (const auto overlap = OverlapOf(*dispatcher.getManifoldByIndexInternal(i))) overlaps.push_back(*overlap);
+  }
+}
+
+Solid::Solid(Simulation& simulation, const Shape& shape, const Pose& pose, const Role& role)
+    : simulation_(simulation), role_(role), reach_(shape.extents.magnitude() * 1.01f + 0.01f) {
+  Build(shape);
+  // Whatever is not dynamic is static to Bullet, which would take a kinematic body's jumps for its speed.
+  body_ = std::make_unique<btRigidBody>(role.dynamic ? 1.f : 0.f, nullptr, shape_.get());
+  body_->setUserPointer(this);
+  body_->setWorldTransform(ToBullet(pose));
+  body_->setFlags(BT_DISABLE_WORLD_GRAVITY);
+  if (role.trigger) body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  simulation_.parts_->world.addRigidBody(body_.get());
+  if (role.body) body_->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+Solid::~Solid() { simulation_.parts_->world.removeRigidBody(body_.get()); }
+
+void Solid::Build(const Shape& shape) {
+  if (shape.kind == Shape::Kind::Box) {
+    shape_ = std::make_unique<btBoxShape>(ToBullet(Max(shape.extents, Vector3::One() * kLeastExtent)));
+  } else if (shape.kind == Shape::Kind::Capsule) {
+    shape_ = MakeCapsule(shape);
+  } else {
+    triangles_ = std::make_unique<btTriangleMesh>();
+    for (auto corner = shape.corners.begin(); corner != shape.corners.end(); corner += 3) {
+      triangles_->addTriangle(ToBullet(corner[0]), ToBullet(corner[1]), ToBullet(corner[2]));
+    }
+    shape_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+  }
+}
+
+Pose Solid::pose() const {
+  const btQuaternion q = body_->getOrientation();
+  return {FromBullet(body_->getWorldTransform().getOrigin()), {q.x(), q.y(), q.z(), q.w()}};
+}
+
+void Solid::Place(const Pose& pose) {
+  body_->setCenterOfMassTransform(ToBullet(pose));
+  // Each step refreshes the boxes of the solids that have a body, and only those.
+  if (!role_.body) simulation_.parts_->world.updateSingleAabb(body_.get());
+}
+
+std::optional<Solid::Hit> Solid::Cast(const Ray& ray, float maxDistance) const {
+  // Only the stretch that passes the shape is cast, since Bullet's precision falls with the length of a ray.
+  const Vector3 center = FromBullet(body_->getWorldTransform().getOrigin());
+  const float nearest = Dot(center - ray.origin, ray.direction);
+  const float from = std::max(nearest - reach_, 0.f);
+  const float to = std::min(nearest + reach_, maxDistance);
+  if (from >= to || Distance(ray.PointAt(nearest), center) > reach_) return std::nullopt;
+
+  const btTransform start(btMatrix3x3::getIdentity(), ToBullet(ray.PointAt(from)));
+  const btTransform end(btMatrix3x3::getIdentity(), ToBullet(ray.PointAt(to)));
+  btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());
+  btCollisionWorld::rayTestSingle(start, end, body_.get(), shape_.get(), body_->getWorldTransform(), result);
+  if (!result.hasHit()) return std::nullopt;
+  return Hit{Lerp(from, to, result.m_closestHitFraction), FromBullet(result.m_hitNormalWorld).normalized()};
+}
+
+void Solid::SetMass(float mass, bool lockRotation) {
+  body_->setAngularFactor(lockRotation ? 0.f : 1.f);
+  if (std::exchange(mass_, mass) == mass) return;
+  btVector3 inertia;
+  shape_->calculateLocalInertia(mass, inertia);
+  body_->setMassProps(mass, inertia);
+  body_->updateInertiaTensor();
+}
+
+Vector3 Solid::AngularAcceleration(Vector3 torque) const {
+  return FromBullet(body_->getInvInertiaTensorWorld() * ToBullet(torque));
+}
+
+Vector3 Solid::velocity() const { return FromBullet(body_->getLinearVelocity()); }
+Vector3 Solid::angularVelocity() const { return FromBullet(body_->getAngularVelocity()); }
+
+void Solid::SetVelocities(Vector3 linear, Vector3 angular) {
+  body_->setLinearVelocity(ToBullet(linear));
+  body_->setAngularVelocity(ToBullet(angular));
+}
+
+}  // namespace engine
