@@ -7,6 +7,7 @@
 #include "engine/device/bindings.h"
 #include "engine/math/bindings.h"
 #include "engine/world/bindings.h"
+#include "foundation/bindings.h"
 #include "shell/bindings.h"
 
 void RegisterAllTypes() {
@@ -20,5 +21,6 @@ void RegisterAllTypes() {
   engine::RegisterAssetTypes(types);
   engine::RegisterAudioTypes(types);
 
+  foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);
 }

@@ -1,6 +1,8 @@
 #include "engine/core/bindings.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/describe.h"
+#include "engine/core/encoding.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,31 @@ void RegisterCoreTypes(Types& types) {
       .Method("RemoveListener", &EventView::RemoveListener)
       .Method("RemoveAllListeners", &EventView::RemoveAllListeners)
       .Method("Invoke", &EventView::Invoke);
+
+  types.Class<Encoding>("Engine.Encoding")
+      .Constructor<std::string_view>({"utf-8"})
+      .Property("name", &Encoding::name)
+      .Method("Encode", [](Encoding& self, std::string_view text) { return Bytes::Make(self.Encode(text)); })
+      .Method("Decode", [](Encoding& self, std::shared_ptr<Bytes> bytes) { return self.Decode(Require(bytes).data); });
+
+  types.Struct<DateTime>("Engine.DateTime")
+      .Constructor<int, int, int, int, int, int>({0, 0, 0})
+      .Property("year", &DateTime::year)
+      .Property("month", &DateTime::month)
+      .Property("day", &DateTime::day)
+      .Property("hour", &DateTime::hour)
+      .Property("minute", &DateTime::minute)
+      .Property("second", &DateTime::second)
+      .Property("dayOfWeek", &DateTime::dayOfWeek)
+      .Property("dayOfYear", &DateTime::dayOfYear)
+      .Method("AddSeconds", &DateTime::AddSeconds)
+      .Method("AddDays", &DateTime::AddDays)
+      .Method("Format", [](DateTime self, std::string_view pattern) { return self.Format(pattern); })
+      .Method("__tostring", &DateTime::ToText)
+      .Method("__sub", &DateTime::SecondsSince)
+      .Method("__eq", [](DateTime a, const Value& b) { return Value(a) == b; })
+      .Method("__lt", [](DateTime a, DateTime b) { return a < b; })
+      .Method("__le", [](DateTime a, DateTime b) { return a <= b; });
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ LuaState::LuaState() : machine_(std::make_shared<Machine>()) {
     const auto machine = weak.lock();
     return machine ? machine->Traceback() : std::string();
   };
+  State<CallStack>().frames = [weak = std::weak_ptr(machine_)] {
+    const auto machine = weak.lock();
+    return machine ? machine->Frames() : std::vector<StackFrame>();
+  };
 }
 
 LuaState::~LuaState() { machine_->Close(); }

@@ -220,6 +220,19 @@ std::string Machine::Traceback() const {
   return text;
 }
 
+std::vector<StackFrame> Machine::Frames() const {
+  std::vector<StackFrame> frames;
+  lua_Debug frame{};
+  for (int level = 0; depth_ > 0 && lua_getstack(thread_, level, &frame); ++level) {
+    lua_getinfo(thread_, "Sln", &frame);
+    StackFrame& added = frames.emplace_back(frame.name ? frame.name : "?");
+    if (frame.currentline < 0) continue;
+    added.file = frame.short_src;
+    added.line = frame.currentline;
+  }
+  return frames;
+}
+
 void Machine::PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function) {
   lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads}));
   lua_pushcclosure(lua, function, 1);

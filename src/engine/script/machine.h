@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/call_stack.h"
 #include "engine/core/type_info.h"
 #include "engine/script/lua_state.h"
 
@@ -40,6 +41,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   Value CallTop(Arguments arguments);
   /// The scripts' call stack; empty when no script is running.
   std::string Traceback() const;
+  /// The same, frame by frame, starting with the host function that is running.
+  std::vector<StackFrame> Frames() const;
 
   /// Pushes a C function whose upvalue is a Binding of `overloads`.
   void PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function);

@@ -122,9 +122,14 @@ bool StringFunctions::HasChinese(std::string_view text) { return !std::ranges::a
 
 std::string StringFunctions::EncodeToUtf8(std::string_view text) {
   if (text.size() > kBufferSize) throw engine::RangeError(fmt::format("the text is longer than {} bytes", kBufferSize));
-  std::array<char16_t, kBufferSize> characters;
-  std::ranges::transform(text, characters.begin(), [](unsigned char byte) { return char16_t{byte}; });
-  return engine::ToUtf8({characters.data(), text.size()});
+  std::string characters;
+  characters.reserve(2 * text.size());
+  for (const unsigned char byte : text) {
+    // A character from 128 to 255 is itself two bytes of UTF-8.
+    if (byte >= 0x80) characters += static_cast<char>(0xC0 | byte >> 6);
+    characters += static_cast<char>(byte >= 0x80 ? byte & 0xBF : byte);
+  }
+  return characters;
 }
 
 std::string StringFunctions::DecodeFromUtf8(std::string_view text) {
