@@ -40,7 +40,7 @@ class Camera final : public Component {
   /// Without a living one, it draws on the screen.
   std::shared_ptr<RenderTexture> targetTexture;
   DepthTextureMode depthTextureMode = DepthTextureMode::None;
-  bool drawsShadows = true;
+  bool drawsShadows = true;  ///< It never does while rendering inside another camera, as for a reflection.
 
   float fieldOfView = 60;  ///< Vertical, in degrees.
   bool orthographic = false;

@@ -46,6 +46,8 @@ struct DrawCall {
   Stencil stencil;
   bool writesColor = true;
   bool receivesShadows = false;
+  bool mirrored = false;  ///< The vertices come mirrored, which has turned the triangles round.
+  const Matrix4* worldToProjector = nullptr;
 };
 
 /// The six planes round what a camera sees.
@@ -84,7 +86,8 @@ class DrawList {
   };
 
   void Begin(Camera* camera, const Matrix4& worldToView, const Matrix4& projection);
-  void Sort();
+  /// Gives how many draws are opaque: those come first.
+  std::size_t Sort();
 
   Camera* camera_ = nullptr;
   Vector4 depthRow_;

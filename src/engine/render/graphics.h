@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -39,5 +41,14 @@ void DrawLines(std::span<const Vector3> ends, const Material& material);
 
 /// What the screen shows now, opaque.
 std::shared_ptr<Texture2D> CaptureScreen();
+
+/// What does the drawing. With drawing off its names are "None".
+struct GraphicsDeviceFacts {
+  std::string name = "None", vendor = "None", version = "None";
+  int largestTexture = Texture::kLargestSide;
+  int largestCubeMap = 0;
+  int renderTargets = 1;
+};
+GraphicsDeviceFacts DescribeGraphicsDevice();
 
 }  // namespace engine

@@ -43,12 +43,10 @@ class Blur final : public ImageEffect {
 /// Makes the bright parts of the camera's picture glow.
 class Bloom final : public ImageEffect {
  public:
-  enum class Blend { Screen, Add };
-
   float intensity = 0.75f;
   float threshold = 0.6f;
-  Color colorMix = Color::White();  ///< Tints the glow.
-  Blend blend = Blend::Screen;
+  Color colorMix = Color::White();
+  float colorMixBlend = 0.25f;  ///< How far the glow takes on `colorMix`, from 0 to 1.
 
   void OnFilterImage(RenderTexture& source, RenderTexture& destination) override;
 

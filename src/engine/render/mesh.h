@@ -45,9 +45,16 @@ struct MeshData {
 
   /// Empties the arrays and keeps their memory.
   void Clear();
+  /// Adds the two triangles between four vertices that run clockwise.
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  /// Adds four vertices that show a whole texture, clockwise from its bottom-left corner, and their triangles.
+  void AddSquare(const std::array<Vector3, 4>& corners, Color32 color);
   /// Smooth normals from the triangles.
   void CalculateNormals();
 };
+
+/// The smallest box round the points.
+Bounds BoundsOf(std::span<const Vector3> points);
 
 /// Geometry. One with an index or a bone out of range is an error line when drawn, and draws nothing.
 class Mesh final : public Resource {
@@ -73,6 +80,7 @@ class Mesh final : public Resource {
   bool valid() const { return Checked().valid_; }
 
  private:
+  friend class DrawList;
   friend class Gpu;
 
   const Mesh& Checked() const;
@@ -84,6 +92,7 @@ class Mesh final : public Resource {
   mutable unsigned checkedRevision_ = 0;
   mutable Bounds bounds_;
   mutable bool valid_ = true;
+  mutable unsigned reportedRevision_ = 0;
 
   mutable unsigned uploadedRevision_ = 0;
   mutable GpuName vertexArray_, vertexBuffer_, indexBuffer_;

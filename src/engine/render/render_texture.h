@@ -23,6 +23,7 @@ class RenderTexture final : public Texture {
 
   /// Differs from an earlier reading whenever it has been the target of drawing since, with drawing off too.
   unsigned revision() const { return revision_; }
+  void MarkDrawn() { ++revision_; }
 
  private:
   friend class Gpu;

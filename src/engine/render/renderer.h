@@ -33,23 +33,26 @@ class Renderer : public Component, public Drawable {
   /// In the world.
   virtual Bounds bounds() = 0;
 
+  bool IsSeenBy(const DrawList& list);
   void Submit(DrawList& list) final;
+  /// Adds its shape as `camera` sees it, drawn as `call` says: for a shadow, or under a projector.
+  void SubmitShape(DrawList& list, const Camera& camera, DrawCall call);
 
  protected:
   /// What to draw: nothing without a mesh.
   struct Geometry {
     const Mesh* mesh = nullptr;
     Matrix4 localToWorld;
+    bool mirrored = false;
   };
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  friend class Pipeline;
-
   virtual Geometry GeometryFor(const Camera& camera) = 0;
-  void AddDraws(DrawList& list, const Camera& camera);
+  /// False when there is nothing to draw.
+  bool Describe(const Camera& camera, DrawCall& call);
   void MakeOwn(std::size_t index);
 
   Materials materials_;

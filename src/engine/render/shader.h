@@ -34,7 +34,7 @@ class Shader final : public Resource {
   explicit Shader(std::string_view text);
   ~Shader() override;
 
-  /// One of the engine's own, or of the app's built-in resources. Empty when there is none of that name. The engine's:
+  /// One of the engine's own, or the app's built-in resource "Shaders/<name>". Empty when there is none. The engine's:
   /// "Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Lit", "Lit/Transparent", "Particles/Alpha",
   /// "Particles/Additive", "Projector", "Sky/Gradient", "UI/Default", "Effects/Copy", "Effects/Blur", "Effects/Bloom".
   static std::shared_ptr<Shader> Find(std::string_view name);

@@ -20,7 +20,7 @@ class SkinnedMeshRenderer final : public Renderer {
   Ref<Transform> rootBone;
 
   Bounds bounds() override;
-  /// The mesh in its current pose, in the world's space.
+  /// The mesh in its current pose, in the world's space. Throws an InvalidOperationError without a skin.
   const Mesh& Posed();
 
  private:

@@ -1,0 +1,10 @@
+#pragma name Particles/Alpha
+#pragma texture _MainTex
+#pragma color _TintColor
+#include "blended"
+
+#pragma fragment
+void main() {
+  vec4 color = SAMPLE(_MainTex, uv) * vertexColor * _TintColor;
+  fragColor = vec4(Fogged(color.rgb), color.a);
+}

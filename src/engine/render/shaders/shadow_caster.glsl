@@ -1,0 +1,5 @@
+#pragma name Effects/ShadowCaster
+#pragma cull off
+
+#pragma fragment
+void main() {}

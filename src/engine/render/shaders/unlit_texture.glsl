@@ -1,0 +1,6 @@
+#pragma name Unlit/Texture
+#pragma texture _MainTex
+#pragma color _Color
+
+#pragma fragment
+void main() { fragColor = vec4((SAMPLE(_MainTex, uv) * vertexColor * _Color).rgb, 1.0); }
