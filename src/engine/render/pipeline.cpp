@@ -212,12 +212,14 @@ void Pipeline::DrawScene(Gpu& gpu, Shot& shot) {
     const bool paints = camera.clearMode != ClearMode::Depth;
     gpu.Clear(paints ? std::optional(camera.backgroundColor) : std::nullopt);
   }
+  // With a depth buffer the sky can wait for the opaque things, and is then shaded only where it shows.
+  const bool hasDepth = view.target->depthBits() > 0;
+  if (sky && !hasDepth) DrawSky(gpu, camera, *sky, view);
   Draw(gpu, view, draws_, all.first(opaqueCount));
-  // After the opaque things, so that only what shows of it is shaded. Without a depth buffer it would cover them.
-  if (sky && (view.target->depthBits() > 0 || opaqueCount == 0)) DrawSky(gpu, camera, *sky, view);
+  if (sky && hasDepth) DrawSky(gpu, camera, *sky, view);
 
   const auto blended = all.subspan(opaqueCount);
-  view.hasSceneDepth = camera.depthTextureMode == DepthTextureMode::Depth && view.target->depthBits() > 0 &&
+  view.hasSceneDepth = camera.depthTextureMode == DepthTextureMode::Depth && hasDepth &&
                        AnyUses(blended, kSceneDepthKeyword);
   if (view.hasSceneDepth) gpu.CopySceneDepth(*view.target);
   Draw(gpu, view, draws_, blended);
