@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
