@@ -11,7 +11,10 @@
 #include "engine/device/application.h"
 #include "engine/device/paths.h"
 #include "engine/device/screen.h"
+#include "engine/device/window.h"
 #include "engine/math/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/pipeline.h"
 #include "engine/script/lua_state.h"
 
 namespace player {
@@ -52,6 +55,9 @@ void Player::SetUpDevice() {
   application.headless = options_.headless;
   application.drawing = !options_.noRender;
   application.entryScript = options_.script;
+  if (options_.headless) return;
+  State<engine::Window>();
+  State<engine::Pipeline>();  // It keeps the window painted, also while there is no camera.
 }
 
 int Player::Run() {
@@ -63,6 +69,7 @@ int Player::Run() {
   if (options_.script) lua.DoString(engine::ReadFile(*options_.script), *options_.script);
 
   while (!ShouldQuit()) world_.Step(options_.fixedDt ? *options_.fixedDt : WaitForFrame());
+  if (options_.screenshot) engine::WriteFileAtomically(*options_.screenshot, engine::CaptureScreen()->EncodePng());
   world_.NotifyQuit();
   return State<engine::Application>().exitStatus().value_or(0);
 }

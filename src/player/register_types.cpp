@@ -5,7 +5,9 @@
 #include "engine/core/bindings.h"
 #include "engine/core/describe.h"
 #include "engine/device/bindings.h"
+#include "engine/input/bindings.h"
 #include "engine/math/bindings.h"
+#include "engine/render/bindings.h"
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
 #include "shell/bindings.h"
@@ -19,6 +21,8 @@ void RegisterAllTypes() {
   engine::RegisterWorldTypes(types);
   engine::RegisterDeviceTypes(types);
   engine::RegisterAssetTypes(types);
+  engine::RegisterInputTypes(types);
+  engine::RegisterRenderTypes(types);
   engine::RegisterAudioTypes(types);
 
   foundation::RegisterFoundationTypes(types);

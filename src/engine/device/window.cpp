@@ -139,29 +139,23 @@ void Window::Poll() {
 void Window::Native::Handle(const SDL_Event& event) {
   Input& input = State<Input>();
   switch (event.type) {
-    case SDL_QUIT:
-      return State<Application>().Quit();
-    case SDL_WINDOWEVENT:
-      return Handle(event.window);
-    case SDL_MOUSEMOTION:
-      return input.FeedMouseMove(ScreenPoint(event.motion.x, event.motion.y));
+    case SDL_QUIT: return State<Application>().Quit();
+    case SDL_WINDOWEVENT: return Handle(event.window);
+    case SDL_MOUSEMOTION: return input.FeedMouseMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       input.FeedMouseMove(ScreenPoint(event.button.x, event.button.y));
       if (const auto button = ButtonOf(event.button.button)) input.FeedMouseButton(*button, event.button.state);
       return;
-    case SDL_MOUSEWHEEL:
-      return input.FeedScroll({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_MOUSEWHEEL: return input.FeedScroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return fingers.Feed(event.tfinger);
+    case SDL_FINGERUP: return fingers.Feed(event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const auto key = KeyOf(event.key.keysym.sym)) input.FeedKey(*key, event.key.state);
       return;
-    case SDL_TEXTINPUT:
-      return input.FeedText(event.text.text);
+    case SDL_TEXTINPUT: return input.FeedText(event.text.text);
   }
 }
 

@@ -52,7 +52,8 @@ void RegisterTextures(Types& types) {
       .Method("SetPixel", &Texture2D::SetPixel)
       .Method("ReadPixels", &Texture2D::ReadPixels, {0, 0})
       .Method("Apply", &Texture2D::Apply)
-      .Method("LoadImage", [](Texture2D& self, std::shared_ptr<Bytes> file) { return self.LoadImage(Require(file).data); })
+      .Method("LoadImage",
+              [](Texture2D& self, std::shared_ptr<Bytes> file) { return self.LoadImage(Require(file).data); })
       .Method("EncodePng", [](Texture2D& self) { return Bytes::Make(self.EncodePng()); })
       .Method("EncodeJpeg", [](Texture2D& self, int quality) { return Bytes::Make(self.EncodeJpeg(quality)); }, {75});
   types.Class<RenderTexture, Texture>("Engine.RenderTexture")
@@ -135,7 +136,8 @@ void RegisterRenderers(Types& types) {
       .Property("bounds", &Renderer::bounds);
   types.Component<MeshRenderer, Renderer>("Engine.MeshRenderer")
       .Member("mesh", &MeshRenderer::mesh)
-      .Field("shape", [](MeshRenderer&) { return std::string(); }, &SetShape);
+      .Field(
+          "shape", [](MeshRenderer&) { return std::string(); }, &SetShape);
   types.Component<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer")
       .Member("mesh", &SkinnedMeshRenderer::mesh)
       .Member("bones", &SkinnedMeshRenderer::bones)

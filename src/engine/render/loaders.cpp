@@ -48,16 +48,11 @@ void ReadProperty(const DataReader& data, ShaderKey key, Material& material) {
   const ShaderProperty* property = material.shader->source().FindProperty(key);
   if (!property) data.Fail("the shader has no such property");
   switch (property->kind) {
-    case ShaderProperty::Kind::Float:
-      return material.SetFloat(key, Read<float>(data));
-    case ShaderProperty::Kind::Vector:
-      return material.SetVector(key, Read<Vector4>(data));
-    case ShaderProperty::Kind::Color:
-      return material.SetColor(key, Read<Color>(data));
-    case ShaderProperty::Kind::Texture:
-      return ReadTexture(data, key, material);
-    case ShaderProperty::Kind::Matrix:
-      data.Fail("a matrix is set by code");
+    case ShaderProperty::Kind::Float: return material.SetFloat(key, Read<float>(data));
+    case ShaderProperty::Kind::Vector: return material.SetVector(key, Read<Vector4>(data));
+    case ShaderProperty::Kind::Color: return material.SetColor(key, Read<Color>(data));
+    case ShaderProperty::Kind::Texture: return ReadTexture(data, key, material);
+    case ShaderProperty::Kind::Matrix: data.Fail("a matrix is set by code");
   }
 }
 

@@ -219,8 +219,8 @@ void Pipeline::DrawScene(Gpu& gpu, Shot& shot) {
   if (sky && hasDepth) DrawSky(gpu, camera, *sky, view);
 
   const auto blended = all.subspan(opaqueCount);
-  view.hasSceneDepth = camera.depthTextureMode == DepthTextureMode::Depth && hasDepth &&
-                       AnyUses(blended, kSceneDepthKeyword);
+  view.hasSceneDepth =
+      camera.depthTextureMode == DepthTextureMode::Depth && hasDepth && AnyUses(blended, kSceneDepthKeyword);
   if (view.hasSceneDepth) gpu.CopySceneDepth(*view.target);
   Draw(gpu, view, draws_, blended);
 }

@@ -70,7 +70,10 @@ Vector4 InitialValue(Kind kind, Words words) {
 
 std::string Declaration(const ShaderProperty& property) {
   if (property.kind == Kind::Texture) {
-    return fmt::format("uniform sampler2D {0}; uniform vec4 {0}_Tiling; uniform vec2 {0}_Texel;\n", property.name);
+    return fmt::format(
+        "uniform sampler2D {0}; uniform vec4 {0}_Tiling; uniform vec2 {0}_Texel;\n"
+        "vec4 {0}_At(vec2 at) {{ return texture({0}, at * {0}_Tiling.xy + {0}_Tiling.zw); }}\n",
+        property.name);
   }
   const char* type = property.kind == Kind::Float ? "float" : property.kind == Kind::Matrix ? "mat4" : "vec4";
   return fmt::format("uniform {} {};\n", type, property.name);

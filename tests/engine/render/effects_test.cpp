@@ -57,8 +57,9 @@ TEST_F(Effects, ACameraRenderedInsideAnotherFillsItsTextureInTime) {
 
 TEST_F(Effects, FiltersChainAndOneThatDrawsNothingChangesNothing) {
   AddShape(Paint(Color::Red()), {0, 2, 0});
-  const auto rotate = Shaded("#pragma name Rotate\n#pragma texture _MainTex\n#pragma fragment\n"
-                             "void main() { fragColor = texture(_MainTex, uv).brga; }");
+  const auto rotate = Shaded(
+      "#pragma name Rotate\n#pragma texture _MainTex\n#pragma fragment\n"
+      "void main() { fragColor = texture(_MainTex, uv).brga; }");
   for (const bool draws : {true, false, true}) {
     camera->node().AddComponent<Hooks>().filter = [&rotate, draws](RenderTexture& from, RenderTexture& to) {
       if (draws) Blit(from, to, *rotate);

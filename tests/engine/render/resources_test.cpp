@@ -144,8 +144,9 @@ TEST_F(Resources, ContentFilesLoadAndDraw) {
   const auto bundle = OpenFiles({
       {"A/four.png", FourColors()->EncodePng()},
       {"A/panel.sprite.json", R"({"texture": "./four.png", "rect": [1, 0, 1, 2], "border": [1, 2, 3, 4]})"},
-      {"A/tint.glsl", "#pragma name Fish/Tint\n#pragma texture _MainTex\n#pragma float _Gain 1\n#pragma fragment\n"
-                      "void main() { fragColor = SAMPLE(_MainTex, uv) * _Gain; }"},
+      {"A/tint.glsl",
+       "#pragma name Fish/Tint\n#pragma texture _MainTex\n#pragma float _Gain 1\n#pragma fragment\n"
+       "void main() { fragColor = _MainTex_At(uv) * _Gain; }"},
       {"A/paint.material.json", R"({"shader": "./tint.glsl", "properties":
           {"_Gain": 0.5, "_MainTex": {"texture": "./four.png", "scale": [0, 0], "offset": [0.25, 0.25]}}})"},
   });

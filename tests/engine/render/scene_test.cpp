@@ -149,8 +149,9 @@ TEST_F(Scene, TheSkyLiesBehindEverythingAndACameraCanHaveItsOwn) {
 
 TEST_F(Scene, ABlendedShaderReadsTheDepthBehindItWhenTheCameraKeepsIt) {
   AddShape(Paint(Color::Blue()), {0, 0, 2});
-  AddShape(Shaded("#pragma name Water\n#include \"blended\"\n#include \"scene_depth\"\n#pragma fragment\n"
-                  "void main() { fragColor = vec4(DepthBehind() / 4.0, 0, 0, 1); }"));
+  AddShape(
+      Shaded("#pragma name Water\n#include \"blended\"\n#include \"scene_depth\"\n#pragma fragment\n"
+             "void main() { fragColor = vec4(DepthBehind() / 4.0, 0, 0, 1); }"));
   Step();
   EXPECT_THAT(At(0, 0), Looks(Color::Red()));
   camera->depthTextureMode = DepthTextureMode::Depth;

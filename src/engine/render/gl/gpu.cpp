@@ -202,18 +202,10 @@ void Gpu::SetUniforms(const DrawCall& call, std::span<const Uniform> uniforms) {
   for (const Uniform& uniform : uniforms) {
     using enum Uniform::Source;
     switch (uniform.source) {
-      case View:
-        SetFromView(uniform, view_.uniforms);
-        break;
-      case ObjectToWorld:
-        Set(uniform, call.localToWorld);
-        break;
-      case ObjectToClip:
-        Set(uniform, view_.uniforms.worldToClip * call.localToWorld);
-        break;
-      case WorldToProjector:
-        Set(uniform, call.worldToProjector ? *call.worldToProjector : Matrix4::Identity());
-        break;
+      case View: SetFromView(uniform, view_.uniforms); break;
+      case ObjectToWorld: Set(uniform, call.localToWorld); break;
+      case ObjectToClip: Set(uniform, view_.uniforms.worldToClip * call.localToWorld); break;
+      case WorldToProjector: Set(uniform, call.worldToProjector ? *call.worldToProjector : Matrix4::Identity()); break;
       case ShadowMap:
       case SceneDepth:
         takeUnit(uniform);

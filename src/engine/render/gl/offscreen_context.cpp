@@ -17,8 +17,8 @@ OffscreenContext::OffscreenContext()
   if (context_ && eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) return;
   const EGLint error = eglGetError();
   if (context_) eglDestroyContext(display_, context_);
-  throw InvalidOperationError(fmt::format(
-      "cannot draw: EGL offers no OpenGL ES 3 without a display (error {:#x}); try --no-render", error));
+  throw InvalidOperationError(
+      fmt::format("cannot draw: EGL offers no OpenGL ES 3 without a display (error {:#x}); try --no-render", error));
 }
 
 // The display belongs to the process and stays initialised, which spares the next run the driver's start-up.

@@ -6,6 +6,6 @@
 
 #pragma fragment
 void main() {
-  fragColor = SAMPLE(_MainTex, uv) * vertexColor * _TintColor;
+  fragColor = _MainTex_At(uv) * vertexColor * _TintColor;
   fragColor.a *= 1.0 - FogAmount();
 }

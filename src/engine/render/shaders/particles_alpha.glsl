@@ -5,6 +5,6 @@
 
 #pragma fragment
 void main() {
-  vec4 color = SAMPLE(_MainTex, uv) * vertexColor * _TintColor;
+  vec4 color = _MainTex_At(uv) * vertexColor * _TintColor;
   fragColor = vec4(Fogged(color.rgb), color.a);
 }

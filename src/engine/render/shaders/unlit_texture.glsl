@@ -3,4 +3,4 @@
 #pragma color _Color
 
 #pragma fragment
-void main() { fragColor = vec4((SAMPLE(_MainTex, uv) * vertexColor * _Color).rgb, 1.0); }
+void main() { fragColor = vec4((_MainTex_At(uv) * vertexColor * _Color).rgb, 1.0); }

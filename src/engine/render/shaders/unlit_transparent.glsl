@@ -4,4 +4,4 @@
 #include "blended"
 
 #pragma fragment
-void main() { fragColor = SAMPLE(_MainTex, uv) * vertexColor * _Color; }
+void main() { fragColor = _MainTex_At(uv) * vertexColor * _Color; }

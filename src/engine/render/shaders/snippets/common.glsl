@@ -17,9 +17,6 @@ varying vec3 worldPosition;
 varying vec3 worldNormal;  // Not of length 1.
 varying float eyeDepth;    // The distance ahead of the camera.
 
-// Reads a texture property with its material's scale and offset.
-#define SAMPLE(name, at) texture(name, (at) * name##_Tiling.xy + name##_Tiling.zw)
-
 #pragma vertex
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;

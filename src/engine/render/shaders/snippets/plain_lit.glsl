@@ -7,6 +7,6 @@
 
 #pragma fragment
 vec4 Surface() {
-  vec4 albedo = SAMPLE(_MainTex, uv) * vertexColor * _Color;
+  vec4 albedo = _MainTex_At(uv) * vertexColor * _Color;
   return vec4(Fogged(Lit(albedo.rgb, normalize(worldNormal), _Gloss) + _Emission.rgb), albedo.a);
 }
