@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/widgets/widget.h"
+
+namespace engine {
+
+/// Fades its node with all below it, and says whether they take input.
+class CanvasGroup final : public Widget {
+ public:
+  float alpha = 1;
+  bool blocksRaycasts = true;
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool ignore);
+
+  bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>& /*camera*/) const { return blocksRaycasts; }
+  /// The alpha of what it holds, given that of the groups above.
+  float AlphaBelow(float above) const { return Clamp01(alpha) * (ignoreParentGroups_ ? 1 : above); }
+
+ private:
+  void OnEnable() override { TellWidgets(); }
+  void OnDisable() override { TellWidgets(); }
+  void Offer(CanvasParts& parts) override;
+  void TellWidgets();
+
+  bool interactable_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+/// What the enabled groups on a node and above it come to.
+struct GroupState {
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+GroupState GroupStateAt(const Node& node);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/widgets/canvas/canvases.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/graphics/graphic.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+/// Building one mesh can spoil others, as when the glyph atlas fills up.
+constexpr int kMostMeshRounds = 6;
+
+/// The order in which the renderer draws them.
+auto DrawingRank(Canvas& canvas) {
+  const Ref<Camera> camera = canvas.eventCamera();
+  const auto ordered = [](float value) { return std::isnan(value) ? 0 : value; };
+  const float distance = camera ? Dot(canvas.transform().position(), camera->transform().forward()) : 0;
+  return std::tuple(camera ? ordered(camera->depth) : kInfinity, canvas.sortingOrder, -ordered(distance));
+}
+
+}  // namespace
+
+Canvases::Canvases() {
+  World::Current().Schedule(Phase::Layout, [this] {
+    fading_.ForEach([](Graphic& graphic) { graphic.AdvanceFade(); });
+    ForceUpdate();
+  });
+}
+
+void Canvases::ForceUpdate() {
+  if (updating_ || State<Layouts>().rebuilding()) return;
+  updating_ = true;
+  const ScopeExit done([this] { updating_ = false; });
+  canvases_.ForEach([](Canvas& canvas) {
+    if (canvas.isRoot()) canvas.Fit();
+  });
+  State<Layouts>().Flush();
+  BuildMeshes();
+  canvases_.ForEach([](Canvas& canvas) {
+    canvas.isSorted() && canvas.isShown() ? canvas.batcher_.Update(canvas) : canvas.batcher_.Clear();
+  });
+}
+
+void Canvases::BuildMeshes() {
+  for (int round = 0; round < kMostMeshRounds && std::exchange(anyMeshDirty_, false); ++round) {
+    graphics_.ForEach([this](Graphic& graphic) {
+      if (graphic.meshDirty_) Guarded([&] { graphic.Rebuild(++meshBuildCount_); });
+    });
+  }
+}
+
+void Canvases::RebuildAllMeshes() {
+  graphics_.ForEach([](Graphic& graphic) { graphic.meshDirty_ = true; });
+  anyMeshDirty_ = true;
+}
+
+std::vector<Ref<Canvas>> Canvases::BackToFront() {
+  std::vector<Ref<Canvas>> sorted;
+  canvases_.ForEach([&sorted](Canvas& canvas) {
+    if (canvas.isSorted() && canvas.isShown()) sorted.emplace_back(canvas);
+  });
+  std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) { return DrawingRank(*canvas); });
+  return sorted;
+}
+
+}  // namespace engine

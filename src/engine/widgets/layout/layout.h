@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/stable_list.h"
+#include "engine/widgets/widget.h"
+
+// Layout runs over a tree twice: all the widths (axis 0) and then all the heights (axis 1), which may depend on them.
+namespace engine {
+
+class LayoutGroup;
+
+/// What a widget asks for along one axis. A source leaves a value below zero to have no say in it.
+struct LayoutSizes {
+  float min = -1;
+  float preferred = -1;
+  float flexible = -1;  ///< Its weight when spare room is shared out.
+};
+
+/// A component that says how large its node wants to be.
+class LayoutSource {
+ public:
+  virtual ~LayoutSource() = default;
+  virtual LayoutSizes MeasureLayout(int axis) = 0;
+  /// Among the sources of a node the highest priority counts, and then the largest value.
+  virtual int layoutPriority() const { return 0; }
+};
+
+/// A component that sizes its own node or places the node's children.
+class LayoutController {
+ public:
+  virtual ~LayoutController() = default;
+  virtual void ApplyLayout(int axis) = 0;
+  virtual bool controlsChildren() const = 0;
+};
+
+enum class RebuildPhase { PreLayout, Layout, PostLayout };
+
+/// A component that takes a step of its own before and after a round of layout.
+class LayoutObserver {
+ public:
+  virtual ~LayoutObserver() = default;
+  virtual void Rebuild(RebuildPhase phase) = 0;
+};
+
+/// What the node's enabled sources ask for together. No value is below zero, and `preferred` is at least `min`.
+LayoutSizes Measure(const Node& node, int axis);
+
+/// The layouts that are due: `State<Layouts>()`. The canvases flush it once a frame.
+class Layouts {
+ public:
+  /// Has the node, and every group that it has a part in, laid out with the next flush.
+  void MarkDirty(Node& node);
+  /// Calls the observer round the next flush, once.
+  void Observe(Ref<LayoutObserver> observer);
+  /// Lays out the node and all that it controls before returning.
+  void RebuildNow(Node& node);
+  void Flush();
+
+  bool rebuilding() const { return flushing_ || !inProgress_.empty(); }
+  /// How many trees have been laid out so far.
+  std::uint64_t rebuildCount() const { return rebuildCount_; }
+
+ private:
+  friend class LayoutGroup;
+
+  void RunRound();
+
+  std::vector<Ref<Node>> dirty_;
+  std::vector<Ref<LayoutObserver>> observers_;
+  std::vector<const Node*> inProgress_;
+  StableList<LayoutGroup> groups_;
+  std::uint64_t rebuildCount_ = 0;
+  bool flushing_ = false;
+};
+
+/// A widget whose layout is redone when it comes, goes, moves to another parent or changes a setting.
+class LayoutWidget : public Widget {
+ public:
+  void SetLayoutDirty();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override { SetLayoutDirty(); }
+  void OnRectChanged() override { SetLayoutDirty(); }
+
+  template <class T>
+  void ChangeLayout(T& field, std::type_identity_t<T> value) {
+    if (Change(field, std::move(value))) SetLayoutDirty();
+  }
+};
+
+}  // namespace engine
