@@ -12,6 +12,7 @@
 #include "engine/device/paths.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
+#include "engine/input/replay.h"
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
@@ -32,6 +33,12 @@ void OnInterrupt(int signal) {
   std::signal(signal, SIG_DFL);
 }
 
+void PlayRecording(const std::string& path) try {
+  engine::PlayInput(engine::ReadFile(path));
+} catch (const engine::FormatError& error) {
+  throw engine::FormatError(path + ": " + error.what());
+}
+
 }  // namespace
 
 Player::Player(Options options) : options_(std::move(options)) {
@@ -39,6 +46,7 @@ Player::Player(Options options) : options_(std::move(options)) {
   if (options_.settings) engine::ApplySettings(engine::ReadFile(*options_.settings));
   SetUpDevice();
   engine::Random::Seed(options_.seed.value_or(std::random_device()()));
+  if (options_.input) PlayRecording(*options_.input);
 
   if (!State<engine::Library>().LoadScene(kFirstScene, engine::LoadSceneMode::Single)) {
     throw engine::ContentError("the first scene cannot be opened");

@@ -25,9 +25,7 @@ void RegisterBasics(Types& types) {
       .Constant("RightToLeft", Direction::RightToLeft)
       .Constant("BottomToTop", Direction::BottomToTop)
       .Constant("TopToBottom", Direction::TopToBottom);
-  types.Component<Widget>("Engine.Widget")
-      .ReadOnly("rect", &Widget::rect)
-      .Method("IsActive", &Widget::IsActive);
+  types.Component<Widget>("Engine.Widget").ReadOnly("rect", &Widget::rect).Method("IsActive", &Widget::IsActive);
   types.Statics("Engine.UiPoints")
       .Static("WorldToScreen", &WorldToScreen, {nullptr})
       .Static("ScreenToLocal", &ScreenToLocal, {nullptr})

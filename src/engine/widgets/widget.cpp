@@ -31,8 +31,8 @@ Vector2 WorldToScreen(Vector3 point, const Ref<Camera>& camera) {
 
 std::optional<Vector2> ScreenToLocal(const Transform& space, Vector2 screenPoint, const Ref<Camera>& camera) {
   const Vector3 origin = space.position();
-  const Ray ray = camera ? camera->ScreenPointToRay(screenPoint)
-                         : Ray{Vector3::From(screenPoint, origin.z), Vector3::Forward()};
+  const Ray ray =
+      camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vector3::From(screenPoint, origin.z), Vector3::Forward()};
   const Vector3 normal = space.forward();
   const float slope = Dot(ray.direction, normal);
   if (std::abs(slope) < kVectorEpsilon) return std::nullopt;

@@ -33,7 +33,8 @@ void Batcher::Update(Canvas& canvas) {
   const Ref<Node> parent = canvas.node().parent();
 
   items_.clear();
-  Collect(canvas, canvas.node(), {.alpha = parent ? GroupStateAt(*parent).alpha : 1, .snapped = canvas.snapsToPixels()});
+  Collect(canvas, canvas.node(),
+          {.alpha = parent ? GroupStateAt(*parent).alpha : 1, .snapped = canvas.snapsToPixels()});
   if (items_ == merged_ && channels_ == mergedChannels_) return;
   merged_.swap(items_);
   mergedChannels_ = channels_;
@@ -94,7 +95,8 @@ void Batcher::Merge(Canvas& root) {
       const Vector2 corner = toCanvas.MultiplyPoint(Vector3::From(item.graphic->rect().rect().min())).xy();
       toCanvas.columns[3] += Vector4::From(Vector3::From(PixelShift(corner, screen, scaleFactor)));
     }
-    const Rect bounds = TransformRect(toCanvas, item.graphic->meshBounds()).Intersection(item.kind.clip.value_or(screen));
+    const Rect bounds =
+        TransformRect(toCanvas, item.graphic->meshBounds()).Intersection(item.kind.clip.value_or(screen));
     if (bounds.width > 0 && bounds.height > 0) Assign({&item, toCanvas, bounds});
   }
 
@@ -124,7 +126,8 @@ void Batcher::Assign(const Placed& placed) {
     }
   }
   if (home == batches_.end()) {
-    home = batches_.insert(home, {kind, Object::Share(*kind.material), Object::Share(*kind.texture), {}, placed.bounds});
+    home =
+        batches_.insert(home, {kind, Object::Share(*kind.material), Object::Share(*kind.texture), {}, placed.bounds});
   }
   home->members.push_back(placed);
   home->bounds = Union(home->bounds, placed.bounds);

@@ -14,7 +14,6 @@ class Canvas;
 class Graphic;
 class Node;
 
-
 /// Merges the graphics of one sorted canvas into as few draws as their overlaps allow: a graphic joins the earliest
 /// batch of its kind that nothing it must cover comes after. So the cells of a list share their draws, however their
 /// pictures and texts alternate.

@@ -54,8 +54,8 @@ void Canvas::Fit() {
   Quaternion rotation;
   float scale = factor;
   if (const Ref<Camera> camera = eventCamera()) {
-    const float halfHeight = camera->orthographic ? camera->orthographicSize
-                                                  : planeDistance * std::tan(camera->fieldOfView * kDegToRad / 2);
+    const float halfHeight =
+        camera->orthographic ? camera->orthographicSize : planeDistance * std::tan(camera->fieldOfView * kDegToRad / 2);
     position = camera->transform().position() + camera->transform().forward() * planeDistance;
     rotation = camera->transform().rotation();
     scale *= 2 * halfHeight / std::max(pixels.y, 1.f);

@@ -12,9 +12,11 @@ namespace {
 template <int kAxis>
 void DescribeAxis(Description<Scroller>& type, const std::string& prefix) {
   type.Member(prefix + "Scrollbar", &Scroller::scrollbar<kAxis>, &Scroller::SetScrollbar<kAxis>)
-      .Member(prefix + "ScrollbarVisibility", &Scroller::scrollbarVisibility<kAxis>, &Scroller::SetScrollbarVisibility<kAxis>)
+      .Member(prefix + "ScrollbarVisibility", &Scroller::scrollbarVisibility<kAxis>,
+              &Scroller::SetScrollbarVisibility<kAxis>)
       .Member(prefix + "ScrollbarSpacing", &Scroller::scrollbarSpacing<kAxis>, &Scroller::SetScrollbarSpacing<kAxis>)
-      .Property(prefix + "NormalizedPosition", [](Scroller& self) { return self.NormalizedPosition(kAxis); },
+      .Property(
+          prefix + "NormalizedPosition", [](Scroller& self) { return self.NormalizedPosition(kAxis); },
           [](Scroller& self, float value) { self.SetNormalizedPosition(value, kAxis); });
 }
 
@@ -27,25 +29,26 @@ void RegisterScrollTypes(Types& types) {
       .Constant("Permanent", Scroller::ScrollbarVisibility::Permanent)
       .Constant("AutoHide", Scroller::ScrollbarVisibility::AutoHide)
       .Constant("AutoHideAndExpandViewport", Scroller::ScrollbarVisibility::AutoHideAndExpandViewport);
-  Description<Scroller> scroller = types.Component<Scroller, Widget>("Engine.Scroller")
-      .Member("content", &Scroller::content)
-      .Member("horizontal", &Scroller::horizontal)
-      .Member("vertical", &Scroller::vertical)
-      .Member("movementType", &Scroller::movementType)
-      .Member("elasticity", &Scroller::elasticity)
-      .Member("inertia", &Scroller::inertia)
-      .Member("decelerationRate", &Scroller::decelerationRate)
-      .Member("scrollSensitivity", &Scroller::scrollSensitivity)
-      .Member("viewport", &Scroller::viewport, &Scroller::SetViewport)
-      .Property("velocity", &Scroller::velocity)
-      .Property("normalizedPosition", &Scroller::normalizedPosition, &Scroller::SetNormalizedPositions)
-      .Event("onValueChanged", &Scroller::onValueChanged)
-      .Method("StopMovement", &Scroller::StopMovement)
-      .Method("OnInitializePotentialDrag", &Scroller::OnInitializePotentialDrag)
-      .Method("OnBeginDrag", &Scroller::OnBeginDrag)
-      .Method("OnDrag", &Scroller::OnDrag)
-      .Method("OnEndDrag", &Scroller::OnEndDrag)
-      .Method("OnScroll", &Scroller::OnScroll);
+  Description<Scroller> scroller =
+      types.Component<Scroller, Widget>("Engine.Scroller")
+          .Member("content", &Scroller::content)
+          .Member("horizontal", &Scroller::horizontal)
+          .Member("vertical", &Scroller::vertical)
+          .Member("movementType", &Scroller::movementType)
+          .Member("elasticity", &Scroller::elasticity)
+          .Member("inertia", &Scroller::inertia)
+          .Member("decelerationRate", &Scroller::decelerationRate)
+          .Member("scrollSensitivity", &Scroller::scrollSensitivity)
+          .Member("viewport", &Scroller::viewport, &Scroller::SetViewport)
+          .Property("velocity", &Scroller::velocity)
+          .Property("normalizedPosition", &Scroller::normalizedPosition, &Scroller::SetNormalizedPositions)
+          .Event("onValueChanged", &Scroller::onValueChanged)
+          .Method("StopMovement", &Scroller::StopMovement)
+          .Method("OnInitializePotentialDrag", &Scroller::OnInitializePotentialDrag)
+          .Method("OnBeginDrag", &Scroller::OnBeginDrag)
+          .Method("OnDrag", &Scroller::OnDrag)
+          .Method("OnEndDrag", &Scroller::OnEndDrag)
+          .Method("OnScroll", &Scroller::OnScroll);
   DescribeAxis<0>(scroller, "horizontal");
   DescribeAxis<1>(scroller, "vertical");
   types.Component<ScrollView, Scroller>("Engine.ScrollView");
@@ -111,8 +114,7 @@ void RegisterControlTypes(Types& types) {
       .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
       .Member("fillRect", &Slider::fillRect, &Slider::SetFillRect)
       .Property("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue);
-  types.Component<Scrollbar, TrackControl>("Engine.Scrollbar")
-      .Member("size", &Scrollbar::size, &Scrollbar::SetSize);
+  types.Component<Scrollbar, TrackControl>("Engine.Scrollbar").Member("size", &Scrollbar::size, &Scrollbar::SetSize);
 
   types.Class<DropdownOption>("Engine.DropdownOption")
       .Constructor<std::string, std::shared_ptr<Sprite>>({"", nullptr})
@@ -132,7 +134,8 @@ void RegisterControlTypes(Types& types) {
       .Field("onValueChanged", &Dropdown::wires)
       .Event("onValueChanged", &Dropdown::onValueChanged)
       .Method("AddOption", &Dropdown::AddOption)
-      .Method("AddOption", [](Dropdown& self, const std::string& text) { self.AddOption(std::make_shared<DropdownOption>(text)); })
+      .Method("AddOption",
+              [](Dropdown& self, const std::string& text) { self.AddOption(std::make_shared<DropdownOption>(text)); })
       .Method("ClearOptions", &Dropdown::ClearOptions)
       .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
       .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify)
@@ -153,7 +156,8 @@ void RegisterControlTypes(Types& types) {
       .Member("multiline", &InputField::multiline)
       .Member("readOnly", &InputField::readOnly)
       .Field("text", &InputField::text, &InputField::SetTextWithoutNotify)
-      .Property("text", &InputField::text, [](InputField& self, const MaybeText& text) { self.SetText(text.value_or("")); })
+      .Property("text", &InputField::text,
+                [](InputField& self, const MaybeText& text) { self.SetText(text.value_or("")); })
       .Property("caretPosition", &InputField::caretPosition, &InputField::SetCaretPosition)
       .ReadOnly("isFocused", &InputField::isFocused)
       .Property("onValidateInput", &InputField::onValidateInput)

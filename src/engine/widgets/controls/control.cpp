@@ -53,7 +53,8 @@ void Control::ShowState(float seconds) {
 void Control::Show(Color tint, const std::shared_ptr<Sprite>& sprite, float seconds) {
   const Ref<Graphic> graphic = targetGraphic ? targetGraphic : node().GetComponent<Graphic>();
   if (graphic && transition == Transition::Tint) graphic->CrossFadeColor(tint, seconds, true);
-  if (const auto image = graphic.As<Image>(); image && transition == Transition::SwapSprite) image->SetOverrideSprite(sprite);
+  if (const auto image = graphic.As<Image>(); image && transition == Transition::SwapSprite)
+    image->SetOverrideSprite(sprite);
 }
 
 void ClickControl::OnPointerClick(PointerEvent& event) {

@@ -78,7 +78,8 @@ void Dropdown::AddRows(Node& model, Node& placeholder) {
     area.SetAnchorMin({area.anchorMin().x, 1});
     area.SetAnchorMax({area.anchorMax().x, 1});
     area.SetSize(1, rowHeight);
-    area.SetAnchoredPosition({area.anchoredPosition().x, -rowHeight * (static_cast<float>(index + 1) - area.pivot().y)});
+    area.SetAnchoredPosition(
+        {area.anchoredPosition().x, -rowHeight * (static_cast<float>(index + 1) - area.pivot().y)});
 
     Toggle& toggle = *row.GetComponent<Toggle>();
     toggle.SetIsOnWithoutNotify(index == value_);

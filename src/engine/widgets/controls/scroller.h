@@ -41,11 +41,17 @@ class Scroller : public LayoutWidget,
 
   // `kAxis` is 0 for the horizontal scrollbar and 1 for the vertical one.
   template <int kAxis>
-  const Ref<Scrollbar>& scrollbar() const { return bars_[kAxis].scrollbar; }
+  const Ref<Scrollbar>& scrollbar() const {
+    return bars_[kAxis].scrollbar;
+  }
   template <int kAxis>
-  void SetScrollbar(const Ref<Scrollbar>& scrollbar) { ReplaceScrollbar(kAxis, scrollbar); }
+  void SetScrollbar(const Ref<Scrollbar>& scrollbar) {
+    ReplaceScrollbar(kAxis, scrollbar);
+  }
   template <int kAxis>
-  ScrollbarVisibility scrollbarVisibility() const { return bars_[kAxis].visibility; }
+  ScrollbarVisibility scrollbarVisibility() const {
+    return bars_[kAxis].visibility;
+  }
   template <int kAxis>
   void SetScrollbarVisibility(ScrollbarVisibility visibility) {
     bars_[kAxis].visibility = visibility;
@@ -53,9 +59,13 @@ class Scroller : public LayoutWidget,
   }
   /// The gap between the view and a scrollbar that it makes room for.
   template <int kAxis>
-  float scrollbarSpacing() const { return bars_[kAxis].spacing; }
+  float scrollbarSpacing() const {
+    return bars_[kAxis].spacing;
+  }
   template <int kAxis>
-  void SetScrollbarSpacing(float spacing) { ChangeLayout(bars_[kAxis].spacing, spacing); }
+  void SetScrollbarSpacing(float spacing) {
+    ChangeLayout(bars_[kAxis].spacing, spacing);
+  }
 
   /// 0 at the left or bottom end and 1 at the other; beyond those while the content is pulled past an edge.
   float NormalizedPosition(int axis);

@@ -18,11 +18,8 @@ std::vector<Ref<Node>> NodesAt(Vector2 screenPoint) {
 }  // namespace
 
 void RegisterEventTypes(Types& types) {
-  types.Class<UiEvent>("Engine.UiEvent")
-      .Constructor<>();
-  types.Class<AxisEvent, UiEvent>("Engine.AxisEvent")
-      .Constructor<>()
-      .Property("direction", &AxisEvent::direction);
+  types.Class<UiEvent>("Engine.UiEvent").Constructor<>();
+  types.Class<AxisEvent, UiEvent>("Engine.AxisEvent").Constructor<>().Property("direction", &AxisEvent::direction);
   types.Class<PointerEvent, UiEvent>("Engine.PointerEvent")
       .Constructor<>()
       .Property("pointerId", &PointerEvent::pointerId)
@@ -44,7 +41,9 @@ void RegisterEventTypes(Types& types) {
       .Member("ignoreReversedGraphics", &UiRaycaster::ignoreReversedGraphics);
   types.Component<EventSystem>("Engine.EventSystem")
       .StaticState("dragThreshold", &UiEvents::dragThreshold)
-      .StaticProperty("selected", [] { return State<UiEvents>().selected(); }, [](const Ref<Node>& node) { State<UiEvents>().Select(node); })
+      .StaticProperty(
+          "selected", [] { return State<UiEvents>().selected(); },
+          [](const Ref<Node>& node) { State<UiEvents>().Select(node); })
       .Static("IsPointerOverUi", [](int fingerId) { return State<UiEvents>().IsPointerOverUi(fingerId); }, {0})
       .Static("RaycastAll", &NodesAt);
   types.Component<TouchInput>("Engine.TouchInput");
@@ -74,7 +73,9 @@ void RegisterEventTypes(Types& types) {
       .Field("call", &EventTrigger::Wire::call);
   types.Component<EventTrigger>("Engine.EventTrigger")
       .Field("wires", &EventTrigger::wires)
-      .Method("On", [](EventTrigger& self, Kind kind) { return std::make_shared<EventViewOf<UiEvent&>>(self, self.On(kind)); });
+      .Method("On", [](EventTrigger& self, Kind kind) {
+        return std::make_shared<EventViewOf<UiEvent&>>(self, self.On(kind));
+      });
 }
 
 }  // namespace engine

@@ -10,9 +10,43 @@ namespace engine {
 
 /// Calls listeners for any kind of event. It handles every kind, so none bubbles past its node.
 class EventTrigger final : public Component,
-public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler, public PotentialDragHandler, public BeginDragHandler, public DragHandler, public EndDragHandler, public DropHandler, public ScrollHandler, public SelectHandler, public UpdateSelectedHandler, public DeselectHandler, public SubmitHandler, public CancelHandler, public MoveHandler {
+                           public PointerEnterHandler,
+                           public PointerExitHandler,
+                           public PointerDownHandler,
+                           public PointerUpHandler,
+                           public PointerClickHandler,
+                           public PotentialDragHandler,
+                           public BeginDragHandler,
+                           public DragHandler,
+                           public EndDragHandler,
+                           public DropHandler,
+                           public ScrollHandler,
+                           public SelectHandler,
+                           public UpdateSelectedHandler,
+                           public DeselectHandler,
+                           public SubmitHandler,
+                           public CancelHandler,
+                           public MoveHandler {
  public:
-enum class Kind { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, PotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, UpdateSelected, Deselect, Submit, Cancel, Move, };
+  enum class Kind {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    PotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Drop,
+    Scroll,
+    Select,
+    UpdateSelected,
+    Deselect,
+    Submit,
+    Cancel,
+    Move,
+  };
 
   /// A handler that the template wires up. It is called without arguments.
   struct Wire {

@@ -16,8 +16,7 @@ namespace {
 std::shared_ptr<Resource> LoadFont(const ResourceFile& file) { return std::make_shared<Font>(file.bytes); }
 
 void RegisterTextTypes(Types& types) {
-  types.Class<Font, Resource>("Engine.Font")
-      .StaticProperty("Default", &Font::Default);
+  types.Class<Font, Resource>("Engine.Font").StaticProperty("Default", &Font::Default);
   for (const char* extension : {".ttf", ".otf", ".ttc"}) RegisterLoader({extension, &LoadFont});
   types.Enum<Text::Style>("Engine.FontStyle")
       .Constant("Normal", Text::Style::Normal)
@@ -42,9 +41,7 @@ void RegisterTextTypes(Types& types) {
 }  // namespace
 
 void RegisterGraphicTypes(Types& types) {
-  types.Class<UiMesh>("Engine.UiMesh")
-      .Constructor<>()
-      .ReadOnly("vertexCount", &UiMesh::vertexCount);
+  types.Class<UiMesh>("Engine.UiMesh").Constructor<>().ReadOnly("vertexCount", &UiMesh::vertexCount);
   types.Component<Graphic, Widget>("Engine.Graphic")
       .Member("raycastTarget", &Graphic::raycastTarget)
       .Member("maskable", &Graphic::maskable)

@@ -126,7 +126,8 @@ std::optional<Font::Spot> Font::Reserve(int width, int height) {
 // themselves does the atlas grow past it.
 void Font::RestartAtlas() {
   const bool fullAgain = std::exchange(restartFrame_, Time().frameCount()) == Time().frameCount();
-  const int side = std::max(atlas_->width(), std::min(atlas_->width() * 2, fullAgain ? kLargestAtlasSide : kUsualAtlasSide));
+  const int side =
+      std::max(atlas_->width(), std::min(atlas_->width() * 2, fullAgain ? kLargestAtlasSide : kUsualAtlasSide));
   atlas_->Resize(side, side, kNoInk);
   glyphs_.clear();
   next_ = {};

@@ -21,7 +21,8 @@ bool TakesRoom(const Letter& letter) { return letter.kind == Letter::Kind::Glyph
 bool StandsAlone(const Letter& letter) { return letter.kind == Letter::Kind::Box || letter.code >= 0x2E80; }
 
 bool MayBreakBetween(const Letter& before, const Letter& after) {
-  if (IsBlank(after) || Is(after, U",.;:!?)]%，。、；：！？）】》」』”’…") || Is(before, U"([（【《「『“‘")) return false;
+  if (IsBlank(after) || Is(after, U",.;:!?)]%，。、；：！？）】》」』”’…") || Is(before, U"([（【《「『“‘"))
+    return false;
   return IsBlank(before) || Is(before, U"-") || StandsAlone(before) || StandsAlone(after);
 }
 
@@ -77,9 +78,8 @@ std::vector<Paragraph::Line> Paragraph::Break(float width) const {
   if (!source_.font) return lines;
   for (std::size_t begin = 0;;) {
     Line line = Measure(begin, LineEnd(begin, width));
-    line.origin.y = lines.empty()
-                        ? -line.ascent
-                        : lines.back().origin.y - (lines.back().descent + line.ascent) * source_.lineSpacing;
+    line.origin.y = lines.empty() ? -line.ascent
+                                  : lines.back().origin.y - (lines.back().descent + line.ascent) * source_.lineSpacing;
     lines.push_back(line);
     const bool endsInBreak = line.end > begin && Is(letters_[line.end - 1], U"\n");
     if (line.end == letters_.size() && !endsInBreak) return lines;
@@ -126,7 +126,8 @@ void Paragraph::Build(UiMesh& mesh, const Frame& frame, Color color, float pixel
         addPoint(pen);
       } else {
         const std::optional<Color>& own = letter.style.color;
-        AddGlyph(mesh, letter, snapped(pen), Color32::From(own ? own->WithAlpha(own->a * color.a) : color), pixelsPerUnit);
+        AddGlyph(mesh, letter, snapped(pen), Color32::From(own ? own->WithAlpha(own->a * color.a) : color),
+                 pixelsPerUnit);
       }
       pen.x += letter.advance;
     }

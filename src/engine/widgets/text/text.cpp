@@ -10,7 +10,8 @@ float Text::Advance(char32_t code) const {
 
 const Paragraph& Text::paragraph() {
   const bool both = fontStyle_ == Style::BoldItalic;
-  const LetterStyle style{static_cast<float>(fontSize_), both || fontStyle_ == Style::Bold, both || fontStyle_ == Style::Italic};
+  const LetterStyle style{static_cast<float>(fontSize_), both || fontStyle_ == Style::Bold,
+                          both || fontStyle_ == Style::Italic};
   Paragraph::Source source{shownText(), usedFont(), style, lineSpacing_, markup_};
   if (source != paragraph_.source()) paragraph_ = Paragraph(std::move(source));
   return paragraph_;

@@ -43,7 +43,9 @@ class Text : public Graphic, public LayoutSource {
   /// See `Paragraph::Carets`.
   std::vector<Rect> Carets() { return paragraph().Carets(frame()); }
 
-  LayoutSizes MeasureLayout(int axis) override { return {.preferred = axis == 0 ? preferredWidth() : preferredHeight()}; }
+  LayoutSizes MeasureLayout(int axis) override {
+    return {.preferred = axis == 0 ? preferredWidth() : preferredHeight()};
+  }
 
  protected:
   void BuildMesh(UiMesh& mesh) override;
