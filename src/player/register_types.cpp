@@ -1,5 +1,6 @@
 #include "player/register_types.h"
 
+#include "engine/animation/bindings.h"
 #include "engine/assets/bindings.h"
 #include "engine/audio/bindings.h"
 #include "engine/core/bindings.h"
@@ -7,7 +8,10 @@
 #include "engine/device/bindings.h"
 #include "engine/input/bindings.h"
 #include "engine/math/bindings.h"
+#include "engine/navigation/bindings.h"
+#include "engine/physics/bindings.h"
 #include "engine/render/bindings.h"
+#include "engine/video/bindings.h"
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
 #include "shell/bindings.h"
@@ -24,6 +28,10 @@ void RegisterAllTypes() {
   engine::RegisterInputTypes(types);
   engine::RegisterRenderTypes(types);
   engine::RegisterAudioTypes(types);
+  engine::RegisterPhysicsTypes(types);
+  engine::RegisterNavigationTypes(types);
+  engine::RegisterAnimationTypes(types);
+  engine::RegisterVideoTypes(types);
 
   foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);

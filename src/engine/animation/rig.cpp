@@ -27,9 +27,9 @@ void Set(Transform& target, PoseProperty property, Vector4 value) {
   }
 }
 
-/// `a + b`, where a rotation and its negative are the same rotation.
-Vector4 Sum(Vector4 a, Vector4 b, PoseProperty property) {
-  return property == PoseProperty::Rotation && Dot(a, b) < 0 ? a - b : a + b;
+/// -1 when `b` is a rotation that must be negated, which leaves it the same rotation, before it is added to `a`.
+float Side(const Vector4& a, const Vector4& b, PoseProperty property) {
+  return property == PoseProperty::Rotation ? Sign(Dot(a, b)) : 1;
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ void Rig::Add(Node& root, const std::shared_ptr<AnimationClip>& clip, float phas
   for (std::size_t i = 0; i < binding.channels.size(); ++i) {
     if (binding.channels[i] < 0) continue;
     Channel& channel = channels_[binding.channels[i]];
-    channel.sum = Sum(channel.sum, clip->tracks[i].Sample(phase * clip->length) * weight, channel.property);
+    const Vector4 value = clip->tracks[i].Sample(phase * clip->length);
+    channel.sum += value * (weight * Side(channel.sum, value, channel.property));
     channel.weight += weight;
   }
 }
@@ -49,7 +50,8 @@ void Rig::EndLayer(float weight) {
   for (Channel& channel : channels_) {
     if (channel.weight == 0) continue;
     const Vector4 below = channel.moved ? channel.blended : channel.rest;
-    channel.blended = Sum(channel.sum * weight, below * (1 - channel.weight * weight), channel.property);
+    const float remainder = (1 - channel.weight * weight) * Side(channel.sum, below, channel.property);
+    channel.blended = channel.sum * weight + below * remainder;
     channel.moved = true;
     channel.sum = {};
     channel.weight = 0;

@@ -77,7 +77,7 @@ TEST_F(ModelTest, ACorruptModelIsOneErrorLine) {
   const std::pair<const char*, const char*> damage[] = {
       {R"("count": 2, "byteOffset": 192)", R"("count": 3, "byteOffset": 192)"},
       {R"("VEC3", "count": 3)", R"("VEC3", "count": 4611686018427387904)"},
-      {R"("byteOffset": 60)", R"("byteOffset": 8)"},
+      {R"("byteOffset": 60)", R"("byteOffset": 11)"},
       {R"("joints": [1])", R"("joints": [7])"},
       {R"("name": "Bone")", R"("name": "Bone", "children": [1])"},
       {R"("POSITION": 0)", R"("POSITION": 70)"},

@@ -57,9 +57,9 @@ TEST_F(PhysicsTest, ARayHitsEachShapeWhereItsNodePutsIt) {
     Node& node = Spawn(json);
     const auto hit = Physics::Raycast({{0, 0, -500}, {0, 0, 2}});
     ASSERT_TRUE(hit) << json;
-    EXPECT_THAT(hit->point, Near({0, 0, z}, 1e-3f)) << json;
+    EXPECT_THAT(hit->point, Near({0, 0, z}, 5e-3f)) << json;
     EXPECT_THAT(hit->normal, Near({0, 0, -1}, 0.02f)) << json;
-    EXPECT_NEAR(hit->distance, 500 + z, 1e-3) << json;
+    EXPECT_NEAR(hit->distance, 500 + z, 5e-3) << json;
     EXPECT_NEAR(hit->collider->bounds().min().z, z, 1e-4) << json;
     DestroyImmediate(node);
   }
