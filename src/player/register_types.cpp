@@ -12,6 +12,7 @@
 #include "engine/physics/bindings.h"
 #include "engine/render/bindings.h"
 #include "engine/video/bindings.h"
+#include "engine/widgets/bindings.h"
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
 #include "shell/bindings.h"
@@ -27,6 +28,7 @@ void RegisterAllTypes() {
   engine::RegisterAssetTypes(types);
   engine::RegisterInputTypes(types);
   engine::RegisterRenderTypes(types);
+  engine::RegisterWidgetTypes(types);
   engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterNavigationTypes(types);

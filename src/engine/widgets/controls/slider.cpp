@@ -62,7 +62,7 @@ float Slider::Limit(float value) const {
 void Slider::Arrange() {
   const float fraction = normalizedValue();
   const Ref<Image> image = fillRect_ ? fillRect_->node().GetComponent<Image>() : nullptr;
-  const bool filled = image && image->type() == Image::Type::Filled;
+  const bool filled = image && image->drawType() == Image::Type::Filled;
   if (filled) image->SetFillAmount(fraction);
   Stretch(fillRect_, 0, filled ? 1 : fraction);
   Stretch(handleRect(), fraction, fraction);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/context.h"
 #include "engine/widgets/events/ui_events.h"
 
 namespace engine {

@@ -76,7 +76,7 @@ void RegisterGraphicTypes(Types& types) {
   types.Component<Image, Graphic>("Engine.Image")
       .Member("sprite", &Image::sprite, &Image::SetSprite)
       .Property("overrideSprite", &Image::overrideSprite, &Image::SetOverrideSprite)
-      .Member("type", &Image::type, &Image::SetType)
+      .Member("drawType", &Image::drawType, &Image::SetDrawType)
       .Member("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect)
       .Member("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
       .Member("fillMethod", &Image::fillMethod, &Image::SetFillMethod)

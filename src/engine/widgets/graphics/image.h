@@ -18,8 +18,8 @@ class Image : public Graphic, public LayoutSource {
   const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_; }
   void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { ChangeAll(overrideSprite_, std::move(sprite)); }
 
-  Type type() const { return type_; }
-  void SetType(Type type) { ChangeAll(type_, type); }
+  Type drawType() const { return type_; }
+  void SetDrawType(Type type) { ChangeAll(type_, type); }
   /// For Simple and Filled.
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { ChangeMesh(preserveAspect_, preserve); }
