@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "foundation/singleton/singleton_component.h"
+
+/// Calls its actions in every frame with the scaled frame time, in the order they were added.
+///
+/// An action that is added during a pass is called in that pass. When the running action or an earlier one is removed,
+/// the next one misses that frame; scripts are timed with this in mind. An action's error ends the pass.
+class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTimer> {
+ public:
+  using UPDATE = engine::Callback<void(float)>;
+  /// What is kept alive for as long as its action is listed.
+  using Owner = std::shared_ptr<engine::Object>;
+
+  // An action is never listed twice.
+  void AddUpdateAction(UPDATE action, Owner owner = {}) { _updateList.Add({std::move(action), std::move(owner)}); }
+  void AddLateUpdateAction(UPDATE action, Owner owner = {}) {
+    _lateUpdateList.Add({std::move(action), std::move(owner)});
+  }
+  void RemoveUpdateAction(const UPDATE& action) { _updateList.Remove(action); }
+  void RemoveLateUpdateAction(const UPDATE& action) { _lateUpdateList.Remove(action); }
+
+ private:
+  struct Entry {
+    UPDATE action;
+    Owner owner;
+  };
+
+  class Actions {
+   public:
+    void Add(Entry entry);
+    void Remove(const UPDATE& action);
+    void Run();
+
+   private:
+    std::vector<Entry> entries;
+  };
+
+  void OnUpdate() override { _updateList.Run(); }
+  void OnLateUpdate() override { _lateUpdateList.Run(); }
+
+  Actions _updateList;
+  Actions _lateUpdateList;
+};

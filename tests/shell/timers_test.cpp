@@ -1,0 +1,70 @@
+#include "shell/timers/next_frame_call_back.h"
+#include "support/shell_test.h"
+
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+
+class Timers : public ShellTest {
+ protected:
+  Timers() {
+    Step(1, 0.25f);
+    Lua("function say(word) return function() heard = heard .. word end end");
+  }
+
+  /// What is heard in frames of a quarter second, with a dot after each.
+  std::string Hear(std::string_view script, int frames) {
+    Lua("heard = ''; t = ScriptTimer.New()");
+    Lua(script);
+    Lua("collectgarbage()");
+    for (int frame = 0; frame < frames; ++frame) {
+      Step(1, 0.25f);
+      Lua("heard = heard .. '.'");
+    }
+    return Lua("local all = heard; t:StopTimer(); return all").text();
+  }
+};
+
+TEST_F(Timers, TickWhenTheyAreDue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"t:BeginTimerDelay(0.5, say'a')", ".a...."},
+      {"t:BeginTimerDelay(0, say'a')", "a....."},
+      {"ScriptTimer.New():BeginTimerDelay(0.75, say'a')", "..a..."},
+      {"t:BeginTimerBeat(0.5, say'a')", ".a..a.."},
+      {"t:BeginTimerBeat(0.375, say'a')", ".a.a..a."},
+      {"t:BeginTimer(0.5, 0, say'a', nil)", "..a.a.a."},
+      {"t:BeginTimer(0, 0.01, say'a', nil)", "a.a.a.a.a."},
+      {"t:BeginTimerForHost(0.25, 0.5, ScriptTimer.CALL_BACK(say'a'), nil)", "..a..a."},
+      {"t:BeginTimer(0, 0, function() t:StopTimer(); t:StopTimer() end, say'e')", "e....."},
+      {"t:BeginUpdateTimer(0, 0, say'a', say'e'); t:StopUpdateTimer()", "....."},
+      {"ScriptTimer.New():BeginTimerDelay(0, say'l'); t:BeginUpdateTimer(0, 0, say'u', nil)", "ul.u.u.u.u."},
+      {"t:BeginTimerDelay(0, function() say'a'(); t:BeginTimerBeat(0, say'b') end)", "a....."},
+      {"ScriptTimer.New():BeginTimerDelay(0, say'a'); t:BeginTimerBeat(0, say'b')", "a.b.b.b.b."},
+  };
+  for (const auto& [script, heard] : cases) EXPECT_EQ(Hear(script, 5), heard) << script;
+}
+
+TEST_F(Timers, StartingARunningTimerReplacesItsEntry) {
+  EXPECT_EQ(Hear("t:BeginTimerBeat(0, say'a'); t:BeginUpdateTimer(0, 0, say'b', say'e')", 2), "b.b.");
+  EXPECT_THAT(TakeErrors(), ElementsAre("已经开始了一个定时器！"));
+  Step(2);
+  EXPECT_EQ(Lua("return heard"), "b.b.e");
+}
+
+TEST_F(Timers, AFailingDelayStillStops) {
+  EXPECT_EQ(Hear("ScriptTimer.New():BeginTimerDelay(0, function() error'oops' end); t:BeginTimerBeat(0, say'b')", 3),
+            ".b.b.");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
+}
+
+TEST_F(Timers, NextFrameCallsRunOnceInOrder) {
+  driver().AddComponent<NextFrameCallBack>();
+  EXPECT_EQ(
+      Hear("local n = NextFrameCallBack.Instance; n:AddCallBack(say'a'); n:AddCallBack(nil); n:AddCallBack(say'b')", 2),
+      "ab..");
+  EXPECT_THAT(Lua("return ScriptTimer.SystemTimeToString(true, false, true)").text(),
+              MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
+}
+
+}  // namespace
