@@ -11,6 +11,7 @@
 #include "engine/navigation/bindings.h"
 #include "engine/physics/bindings.h"
 #include "engine/render/bindings.h"
+#include "engine/tween/bindings.h"
 #include "engine/video/bindings.h"
 #include "engine/widgets/bindings.h"
 #include "engine/world/bindings.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
   engine::RegisterWorldTypes(types);
   engine::RegisterDeviceTypes(types);
   engine::RegisterAssetTypes(types);
+  engine::RegisterTweenTypes(types);
   engine::RegisterInputTypes(types);
   engine::RegisterRenderTypes(types);
   engine::RegisterWidgetTypes(types);

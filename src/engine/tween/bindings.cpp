@@ -1,0 +1,53 @@
+#include "engine/tween/bindings.h"
+
+#include "engine/core/describe.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+namespace {
+
+void RegisterEases(Types& types) {
+  auto eases = types.Enum<Ease>("Engine.Ease");
+  int code = 0;
+  const auto add = [&](const std::string& name) { eases.Constant(name, static_cast<Ease>(code++)); };
+  add("Default");
+  add("Linear");
+  for (const std::string family :
+       {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Elastic", "Back", "Bounce", "Flash"}) {
+    if (family == "Flash") add(family);
+    for (const char* form : {"In", "Out", "InOut"}) add(form + family);
+  }
+  add("Instant");
+}
+
+}  // namespace
+
+void RegisterTweenTypes(Types& types) {
+  using namespace tween;
+  RegisterEases(types);
+  types.Enum<LoopType>("Engine.LoopType")
+      .Constant("Restart", LoopType::Restart)
+      .Constant("Yoyo", LoopType::Yoyo)
+      .Constant("Incremental", LoopType::Incremental);
+  types.Enum<UpdateType>("Engine.UpdateType")
+      .Constant("Normal", UpdateType::Normal)
+      .Constant("Late", UpdateType::Late)
+      .Constant("Fixed", UpdateType::Fixed);
+  types.Enum<RotateMode>("Engine.RotateMode")
+      .Constant("Shortest", RotateMode::Shortest)
+      .Constant("Beyond360", RotateMode::Beyond360)
+      .Constant("AddWorld", RotateMode::AddWorld)
+      .Constant("AddLocal", RotateMode::AddLocal);
+  types.Enum<PathType>("Engine.PathType")
+      .Constant("Linear", PathType::Linear)
+      .Constant("CatmullRom", PathType::CatmullRom);
+
+  types.Class<Tween>("Engine.Tween")
+      .Property("isActive", &Tween::isActive)
+      .Property("isPlaying", &Tween::isPlaying)
+      .Method("Pause", &Tween::Pause)
+      .Method("Play", &Tween::Play)
+      .Method("Kill", &Tween::Kill, {false});
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/archive.h"
+#include "engine/assets/library.h"
+#include "engine/assets/text_asset.h"
+#include "engine/core/digest.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "support/build_paths.h"
+#include "support/process.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BundleTest : public testing_support::WorldTest {
+ protected:
+  testing_support::Outcome Pack(BundleFiles files, const std::string& out = "out") {
+    files.insert({{"app.txt", "app"}, {"settings.json", "{}"}});
+    std::filesystem::remove_all(folder / "source");
+    for (const auto& [path, bytes] : files) folder.Write("source/" + path, bytes);
+    return testing_support::RunProcess({testing_support::BuildPath("tightline-pack"), folder / "source", folder / out});
+  }
+
+  testing_support::TemporaryFolder folder;
+};
+
+TEST_F(BundleTest, OpensInALaterFrameAndClosesWithOrWithoutItsResources) {
+  folder.Write("app/a.bundle", WriteArchive({{"x/Main.lua", "code"}, {"x/Tree.template.json", "{}"}}));
+  for (const bool destroy : {false, true}) {
+    const auto opening = Bundle::OpenAsync("jar:file://" + folder / "app!/a.bundle");
+    EXPECT_FALSE(opening->isDone());
+    Step();
+    Bundle& bundle = Require(opening->result());
+    EXPECT_EQ(bundle.Load<TextAsset>("Main.lua")->bytes, "code");
+    EXPECT_FALSE(bundle.Load<TextAsset>("Tree"));
+    const auto tree = bundle.Load<Template>("tree");
+    const Ref<Node> root = tree->root();
+    bundle.Close(destroy);
+    EXPECT_EQ(IsAlive(tree), !destroy);
+    EXPECT_EQ(static_cast<bool>(root), !destroy);
+  }
+}
+
+TEST_F(BundleTest, ADamagedOrHostileArchiveIsOneErrorLine) {
+  const std::string whole = WriteArchive({{"a.txt", "some text that is altered"}});
+  std::string altered = whole;
+  altered[40] ^= 1;
+  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), altered,
+                                   WriteArchive({{"../x", ""}}), WriteArchive({{"/x", ""}})}) {
+    EXPECT_FALSE(Bundle::Open(folder.Write("bad.bundle", bytes)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.bundle")));
+  }
+  EXPECT_FALSE(OpenFiles({{"bad.template.json", "{"}})->Load<Template>("bad"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.template.json")));
+}
+
+TEST_F(BundleTest, ThePackerWritesTheSameBundlesEachTimeWithTheirDependencies) {
+  const BundleFiles sources{{"Effect/ui/Spray.template.json", R"({"from": "Fishing/Rig.bundle/part.template.json"})"},
+                            {"Fishing/Rig.bundle/part.template.json", "{}"},
+                            {"Fishing/Rig.bundle/Rig.template.json", R"({"from": "./part.template.json"})"}};
+  ASSERT_EQ(Pack(sources).err, "");
+  ASSERT_EQ(Pack(sources, "again").err, "");
+  const std::string manifest = ReadFile(folder / "out/assets/bundles/manifest.json");
+  EXPECT_EQ(manifest, ReadFile(folder / "again/assets/bundles/manifest.json"));
+
+  const Json entries = ParseJson(manifest)["_AssetInfoList"];
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["_AssetName"].dump(), R"({"_Type":14,"_Name":"ui/spray"})");
+  EXPECT_EQ(entries[0]["_Dependences"].dump(), R"([{"_Type":20,"_Name":"rig"}])");
+  EXPECT_EQ(entries[1]["_Dependences"].dump(), "[]");
+  const std::string hash = entries[1]["_Hash"];
+  const std::string bundle = ReadFile(folder / ("out/assets/bundles/" + hash + ".bundle"));
+  EXPECT_EQ(ToHex(Sha256(bundle)), hash);
+  EXPECT_EQ(entries[1]["_Size"], bundle.size());
+}
+
+TEST_F(BundleTest, ThePackerRefusesBadSourcesAndWritesNothing) {
+  const auto outcome =
+      Pack({{"Effect/a.template.json", R"({"colour": 1})"}, {"Stray/b.txt", ""}, {"Effect/c.xyz", ""}});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* problem : {"Effect/a.template.json: colour", "Stray/b.txt", "Effect/c.xyz"})
+    EXPECT_THAT(outcome.err, HasSubstr(problem));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+}  // namespace
+}  // namespace engine
