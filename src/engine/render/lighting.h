@@ -14,7 +14,7 @@ namespace engine {
 class DirectionalLight final : public Component {
  public:
   Color color = Color::White();
-  float intensity = 1;
+  float intensity = 0.7f;  ///< With the usual ambient light, this just reaches white.
   bool shadows = true;
   float shadowStrength = 0.8f;
   /// About how far from the camera shadows reach. The nearer, the sharper they are.

@@ -155,8 +155,9 @@ std::shared_ptr<Resource> Texture2D::Part(std::string_view part, const TypeInfo&
   if (!IsAlive(sprite)) {
     sprite_ = sprite = std::make_shared<Sprite>(Share(*this), Rect::FromCorners({}, size()));
     sprite->name = name;
-    // Otherwise each edge would show a trace of the opposite one.
+    // Otherwise an edge would show a trace of the opposite one, or of its neighbour in an atlas.
     wrap = TextureWrap::Clamp;
+    mipmaps_ = false;
   }
   return sprite;
 }

@@ -118,8 +118,8 @@ TEST_F(Scene, TheSunLightsAndCastsShadowsAndFogHidesTheDistance) {
   auto& wall = AddShape(Paint(Color::Gray(), "Lit"), {}, 8);
   auto& caster = AddShape(Paint(Color::Gray(), "Lit"), {-2, 0, -3}, 1.5f, "Cube");
   const auto shade = [&] { return Step(), At(1, 3).r - At(1, 0).r; };
-  EXPECT_GT(shade(), 0.2f);
-  EXPECT_NEAR(At(1, 3).r, 0.5f * (0.375f + 0.707f), 0.04f);
+  EXPECT_GT(shade(), 0.15f);
+  EXPECT_NEAR(At(1, 3).r, 0.5f * (0.375f + 0.7f * 0.707f), 0.04f);
   for (bool* flag : {&caster.castShadows, &wall.receiveShadows, &camera->drawsShadows}) {
     *flag = false;
     EXPECT_NEAR(shade(), 0, 0.05f);

@@ -1,5 +1,7 @@
 #include "engine/device/window.h"
 
+#include <SDL.h>
+
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -71,6 +73,24 @@ TEST_F(OnDisplay, ThePictureShowsAndRealClicksKeysAndResizesArrive) {
   ASSERT_TRUE(StepUntil([] { return State<Screen>().width == 48; }));
   EXPECT_EQ(CaptureScreen()->height(), 32);
   EXPECT_THAT(At(-2, 2), Looks(Color::Red()));
+}
+
+TEST_F(OnDisplay, TheWorldHearsOfTheFocusAndClosingQuits) {
+  struct Listener : Component {
+    void OnFocus(bool focused) override { heard.push_back(focused); }
+    std::vector<bool> heard;
+  };
+  const auto& listener = Node::Create().AddComponent<Listener>();
+  // Without a window manager, nothing else would send these.
+  for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+    SDL_PushEvent(&event);
+  }
+  SDL_Event close{.type = SDL_QUIT};
+  SDL_PushEvent(&close);
+  Step();
+  EXPECT_THAT(listener.heard, testing::ElementsAre(false, true));
+  EXPECT_EQ(State<Application>().exitStatus(), 0);
 }
 
 class Player : public testing::Test {

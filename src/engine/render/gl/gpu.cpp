@@ -245,6 +245,9 @@ Texture& Gpu::TextureFor(const DrawCall& call, ShaderKey property) {
   if (swatch == swatches_.end()) {
     swatch = swatches_.insert(swatch, {color, std::make_unique<Texture2D>(1, 1)});
     swatch->texture->pixels()[0] = color;
+    // The cheapest way to sample.
+    swatch->texture->filter = TextureFilter::Nearest;
+    swatch->texture->wrap = TextureWrap::Clamp;
   }
   return *swatch->texture;
 }
