@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/widgets/controls/control.h"
 #include "picture_test.h"
 #include "support/build_paths.h"
 #include "support/process.h"
@@ -24,6 +25,7 @@ class OnDisplay : public PictureTest {
   void SetUp() override {
     ASSERT_TRUE(StepUntil([this] { return server_.out().ends_with("\n"); }));
     setenv("DISPLAY", (":" + std::string(Trim(server_.out()))).c_str(), true);
+    setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", true);  // Or the leak checker blames us for what SDL keeps.
     Restart();
     State<Screen>().width = State<Screen>().height = 64;
     State<Window>();
@@ -73,6 +75,21 @@ TEST_F(OnDisplay, ThePictureShowsAndRealClicksKeysAndResizesArrive) {
   ASSERT_TRUE(StepUntil([] { return State<Screen>().width == 48; }));
   EXPECT_EQ(CaptureScreen()->height(), 32);
   EXPECT_THAT(At(-2, 2), Looks(Color::Red()));
+}
+
+TEST_F(OnDisplay, ARealPointerClicksAButton) {
+  Node& canvas = Spawn(R"({"rect": {}, "components": [{"type": "Canvas"}, {"type": "UiRaycaster"}], "children": [
+    {"rect": {"sizeDelta": [20, 20], "anchoredPosition": [16, 16]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
+  int clicks = 0;
+  canvas.GetComponentInChildren<Button>()->onClick.Add([&] { ++clicks; });
+  ASSERT_TRUE(StepUntil([this] { return Displayed(48, 16).g > 200; }));
+
+  for (const auto& [y, expected] : {std::pair("48", 0), std::pair("16", 1)}) {
+    Do({"mousemove", "48", y, "click", "1"});
+    ASSERT_TRUE(StepUntil([] { return State<Input>().WentUp(MouseButton::Primary); }));
+    Step();
+    EXPECT_EQ(clicks, expected);
+  }
 }
 
 TEST_F(OnDisplay, TheWorldHearsOfTheFocusAndClosingQuits) {

@@ -8,13 +8,13 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/device/system_font.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/world/clock.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kFirstAtlasSide = 512, kUsualAtlasSide = 2048, kLargestAtlasSide = 4096;
 constexpr int kMargin = 2;
 /// White, so that filtering at a glyph's edge does not darken it.
@@ -23,10 +23,10 @@ constexpr Color32 kNoInk{255, 255, 255, 0};
 struct DefaultFont {
   DefaultFont() {
     try {
-      font = std::make_shared<Font>(ReadFile(kDefaultFontFile));
+      font = std::make_shared<Font>(ReadFile(kSystemFontPath));
       font->name = "Default";
     } catch (const Error& error) {
-      LogError(std::string(kDefaultFontFile) + ": " + error.what());
+      LogError(std::string(kSystemFontPath) + ": " + error.what());
     }
   }
 
