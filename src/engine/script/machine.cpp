@@ -31,6 +31,8 @@ struct StructBox : Box {
   void* bytes() { return this + 1; }
 };
 
+static_assert(sizeof(StructBox) == Machine::kStructOffset);
+
 Box* ToBox(lua_State* lua, int index) {
   return lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(lua_touserdata(lua, index)) : nullptr;
 }
@@ -165,30 +167,26 @@ void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
 }
 
 Value Machine::Read(lua_State* lua, int index) {
-  switch (lua_type(lua, index)) {
-    case LUA_TNONE:
-    case LUA_TNIL: return {};
-    case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
-    case LUA_TNUMBER: return lua_tonumber(lua, index);
-    case LUA_TSTRING: {
-      std::size_t length = 0;
-      const char* text = lua_tolstring(lua, index, &length);
-      return std::string_view(text, length);
+  const int type = lua_type(lua, index);
+  if (type == LUA_TNUMBER) return lua_tonumber(lua, index);
+  if (Box* box = type == LUA_TUSERDATA ? ToBox(lua, index) : nullptr) {
+    if (box->mark == &StructBox::kMark) return {box->type, static_cast<StructBox*>(box)->bytes(), box->type->size};
+    if (box->mark == &ObjectBox::kMark) {
+      return {*box->type, static_cast<ObjectBox*>(box)->object, static_cast<ObjectBox*>(box)->owner};
     }
-    case LUA_TUSERDATA:
-      if (Box* box = ToBox(lua, index); box && box->mark == &ObjectBox::kMark) {
-        return {*box->type, static_cast<ObjectBox*>(box)->object, static_cast<ObjectBox*>(box)->owner};
-      } else if (box && box->mark == &StructBox::kMark) {
-        return {box->type, static_cast<StructBox*>(box)->bytes(), box->type->size};
-      }
-      [[fallthrough]];
-    default: return Hold(lua, index);
   }
+  return ReadOther(lua, index, type);
 }
 
-Value Machine::Hold(lua_State* lua, int index) {
+Value Machine::ReadOther(lua_State* lua, int index, int type) {
+  if (type == LUA_TBOOLEAN) return lua_toboolean(lua, index) != 0;
+  if (type == LUA_TSTRING) {
+    std::size_t length = 0;
+    const char* text = lua_tolstring(lua, index, &length);
+    return std::string_view(text, length);
+  }
   // A finaliser that runs while the state closes has nothing to give that could be kept.
-  if (!open_) return {};
+  if (lua_isnoneornil(lua, index) || !open_) return {};
   return std::shared_ptr<ScriptValue>(std::make_shared<HeldValue>(shared_from_this(), lua, index));
 }
 

@@ -24,6 +24,9 @@ struct Binding {
 /// to script values share it, so it outlives the Lua state that it closes.
 class Machine : public std::enable_shared_from_this<Machine> {
  public:
+  /// Where a struct's own bytes begin inside its userdata.
+  static constexpr std::size_t kStructOffset = 2 * sizeof(void*);
+
   Machine();
   ~Machine();
 
@@ -69,7 +72,7 @@ class Machine : public std::enable_shared_from_this<Machine> {
   void PushTable(lua_State* lua, const Value& value);
   void PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held);
   void SetMetatable(lua_State* lua, const TypeInfo& type);
-  Value Hold(lua_State* lua, int index);
+  Value ReadOther(lua_State* lua, int index, int type);
 
   lua_State* main_;
   lua_State* thread_;

@@ -9,17 +9,21 @@ namespace {
 // setter is a tail call, so that an error points at the script's own line.
 constexpr std::string_view kLookup = R"lua(
 local error, tostring = error, tostring
+local ffi = require "ffi"
+local cast, floats = ffi.cast, ffi.typeof "const float*"
 
 return function(name, members)
   local fixed, getters, setters = members.fixed, members.getters, members.setters
   local staticGetters, staticSetters, operators = members.staticGetters, members.staticSetters, members.operators
-  local getOther, setOther = operators.__index, operators.__newindex
+  local slots, getOther, setOther = members.slots, operators.__index, operators.__newindex
 
   local function refuse(key, problem) error(name .. "." .. tostring(key) .. ": " .. problem, 3) end
 
   function operators.__index(self, key)
     local member = fixed[key]
     if member ~= nil then return member end
+    local slot = slots[key]
+    if slot then return cast(floats, self)[slot] end
     local get = getters[key]
     if get then return get(self) end
     get = staticGetters[key]
@@ -56,6 +60,20 @@ void PushLookupMaker(lua_State* lua) {
   lua_setfield(lua, LUA_REGISTRYINDEX, kKey);
 }
 
+/// Which float of the struct the property is, if it is a plain one, found by reading it from a numbered specimen.
+/// Scripts read such a field straight from memory, since `v.x` is the commonest thing that they do.
+std::optional<int> FloatIndex(const TypeInfo& type, const PropertyInfo& property) {
+  constexpr float kSpecimen[Value::kStructSize / sizeof(float)] = {0.11f, 0.23f, 0.37f, 0.41f,
+                                                                   0.53f, 0.67f, 0.71f, 0.83f};
+  if (property.set.functions.empty()) return std::nullopt;
+  const Value specimen(&type, kSpecimen, type.size);
+  const Value read = property.get.Call({&specimen, 1});
+  for (std::size_t i = 0; read.kind() == Value::Kind::Float && i < type.size / sizeof(float); ++i) {
+    if (read == kSpecimen[i]) return i;
+  }
+  return std::nullopt;
+}
+
 /// Sorts a type's members into the tables that the lookup takes, and leaves the finished metatable on the stack.
 class MetatableBuilder {
  public:
@@ -65,7 +83,7 @@ class MetatableBuilder {
     lua_pushstring(lua, type.name.c_str());
     lua_newtable(lua);
     members_ = lua_gettop(lua);
-    for (const char* table : {"fixed", "getters", "setters", "staticGetters", "staticSetters", "operators"}) {
+    for (const char* table : {"fixed", "slots", "getters", "setters", "staticGetters", "staticSetters", "operators"}) {
       lua_newtable(lua);
       lua_setfield(lua, members_, table);
     }
@@ -117,6 +135,10 @@ class MetatableBuilder {
       const bool byCopy = type_.kind == TypeInfo::Kind::Struct;
       Bind("getters", property.name, property.get, &Machine::CallMethod);
       Bind("setters", property.name, property.set, byCopy ? &Machine::SetStructField : &Machine::CallMethod);
+      if (const auto index = byCopy ? FloatIndex(type_, property) : std::nullopt) {
+        lua_pushinteger(lua_, Machine::kStructOffset / sizeof(float) + *index);
+        Store("slots", property.name);
+      }
     }
   }
 
