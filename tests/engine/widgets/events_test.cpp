@@ -168,6 +168,12 @@ TEST_F(EventsTest, AWiredHandlerFollowsItsCopyAndOutlastsTheListeners) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventsTest, AButtonWiredToItselfIsOneErrorLine) {
+  Tap(Show(R"({"rect": {}, "components": [{"type": "Image"},
+      {"type": "Button", "onClick": [{"target": ".:Button", "method": "Click"}]}]})"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("keeps calling itself")));
+}
+
 TEST(PlayerWidgets, AReplayedTouchClicksAButtonThatAScriptBuilt) {
   const TemporaryFolder folder;
   const Outcome outcome =

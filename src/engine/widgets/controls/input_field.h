@@ -45,6 +45,7 @@ class InputField : public Control, public SelectHandler, public DeselectHandler,
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnRectChanged() override { Refresh(); }
 
  private:
   void Type(char16_t unit);
