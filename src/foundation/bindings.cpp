@@ -5,6 +5,7 @@
 #include "foundation/logging/log_control.h"
 #include "foundation/logging/record_log.h"
 #include "foundation/logging/udebug.h"
+#include "foundation/objects/fps_counter.h"
 #include "foundation/objects/script_props_proxy.h"
 #include "foundation/settings/cookie_util.h"
 #include "foundation/settings/global.h"
@@ -131,6 +132,8 @@ void RegisterTime(Types& types) {
 }
 
 void RegisterComponents(Types& types) {
+  types.Component<GameBase::FPSExt::FPSCounter>("GameBase.FPSExt.FPSCounter");
+
   using GameBase::EngineExt::ScriptPropsProxy;
   types.Record<ScriptPropsProxy::Prop>("GameBase.EngineExt.Prop")
       .Field("object", &ScriptPropsProxy::Prop::object)
@@ -150,6 +153,7 @@ void RegisterFoundationTypes(Types& types) {
   RegisterTime(types);
   RegisterComponents(types);
   RegisterFileTypes(types);
+  RegisterUtilityTypes(types);
 }
 
 }  // namespace foundation
