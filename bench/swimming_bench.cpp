@@ -15,14 +15,16 @@ constexpr int kBones = 10;
 constexpr int kKeys = 31;
 constexpr float kFrame = 1.f / 30;
 
-/// Swims in a circle by its node, as a fish in a tank does.
+/// Swims in circles by its node. It leaves one side of its tank for the other, so that the density stays even.
 struct Swimmer : Component, ContactListener {
   void OnUpdate() override {
     transform().Rotate(Vector3::Up(), 40 * kFrame);
-    transform().Translate({0, 0, 0.8f * kFrame});
+    const Vector3 next = transform().position() + transform().forward() * (0.8f * kFrame);
+    transform().SetPosition({Repeat(next.x, side), next.y, Repeat(next.z, side)});
   }
   void OnContactStay(const Contact&) override { ++*contacts; }
 
+  float side = 0;
   std::size_t* contacts = nullptr;
 };
 
@@ -42,9 +44,9 @@ std::shared_ptr<AnimatorGraph> SwimGraph() {
   return graph;
 }
 
-void AddFish(const std::shared_ptr<AnimatorGraph>& graph, Vector3 position, std::size_t& contacts) {
+void AddFish(const std::shared_ptr<AnimatorGraph>& graph, float side, std::size_t& contacts) {
   Node& fish = Node::Create();
-  fish.transform().SetPosition(position);
+  fish.transform().SetPosition(Vector3{Random::Value(), Random::Value(), Random::Value()} * side);
   fish.transform().SetEulerAngles({0, Random::Range(0.f, 360.f), 0});
   Node* parent = &fish;
   for (int bone = 0; bone < kBones; ++bone) {
@@ -56,7 +58,9 @@ void AddFish(const std::shared_ptr<AnimatorGraph>& graph, Vector3 position, std:
   capsule.SetAxis(2);
   capsule.SetRadius(0.15f);
   fish.AddComponent<RigidBody>().useGravity = false;
-  fish.AddComponent<Swimmer>().contacts = &contacts;
+  auto& swimmer = fish.AddComponent<Swimmer>();
+  swimmer.side = side;
+  swimmer.contacts = &contacts;
 }
 
 /// A frame of that many animated fish with capsule bodies, one to every four cubic metres.
@@ -64,8 +68,8 @@ void SwimmingFish(benchmark::State& state) {
   World world;
   std::size_t contacts = 0;
   const auto graph = SwimGraph();
-  const float radius = std::cbrt(state.range(0) * 3 / kPi);
-  for (int i = 0; i < state.range(0); ++i) AddFish(graph, Random::InsideUnitSphere() * radius, contacts);
+  const float side = std::cbrt(state.range(0) * 4.f);
+  for (int i = 0; i < state.range(0); ++i) AddFish(graph, side, contacts);
   for (int frame = 0; frame < 300; ++frame) world.Step(kFrame);
 
   contacts = 0;

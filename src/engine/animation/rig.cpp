@@ -71,6 +71,11 @@ void Rig::LetGo() {
   for (Channel& channel : channels_) channel.movedBefore = false;
 }
 
+void Rig::Rebind() {
+  bindings_.clear();
+  std::erase_if(channels_, [](const Channel& channel) { return !channel.target; });
+}
+
 const Rig::Binding& Rig::Bind(Node& root, const std::shared_ptr<AnimationClip>& clip) {
   for (const Binding& binding : bindings_) {
     if (binding.clip == clip) return binding;

@@ -22,7 +22,7 @@ class Rig {
   /// Leaves the nodes as they are until a clip moves them again.
   void LetGo();
   /// The nodes have changed: looks for them again.
-  void Rebind() { bindings_.clear(); }
+  void Rebind();
 
  private:
   struct Channel {

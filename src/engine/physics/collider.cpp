@@ -43,6 +43,8 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
   present_.Leave();
   solid_.reset();
+  // Another collider may be fit to take over as the body's form.
+  if (body_ && body_->form_.get() == this) body_->RebuildColliders();
 }
 
 Solid* Collider::Sync() {
