@@ -70,19 +70,17 @@ void RigidBody::EndStep(float seconds) {
   if (isKinematic_) return;
   Transform& pose = transform();
   const Solid* solid = form_ ? form_->solid_.get() : nullptr;
-  if (!solid) {
-    if (velocity != Vector3::Zero()) pose.Translate(velocity * seconds, Space::World);
-    const float turn = angularVelocity.magnitude() * kRadToDeg * seconds;
-    if (turn > 0) pose.Rotate(angularVelocity, turn, Space::World);
-    return;
+  if (solid) {
+    velocity = solid->velocity();
+    angularVelocity = solid->angularVelocity();
   }
 
-  velocity = solid->velocity();
-  angularVelocity = solid->angularVelocity();
-  const Pose moved = solid->pose();
-  if (!Simulation::InRange(moved.position)) return;
-  if (angularVelocity != Vector3::Zero()) pose.SetRotation(moved.rotation);
-  const Vector3 shift = moved.position - pose.TransformPoint(form_->center());
+  const Vector3 localCenter = solid ? form_->center() : Vector3::Zero();
+  const Vector3 center = (solid ? solid->position() : pose.position()) + velocity * seconds;
+  if (!Simulation::InRange(center)) return;
+  const float turn = angularVelocity.magnitude() * kRadToDeg * seconds;
+  if (turn > 0) pose.Rotate(angularVelocity, turn, Space::World);
+  const Vector3 shift = center - pose.TransformPoint(localCenter);
   if (shift != Vector3::Zero()) pose.Translate(shift, Space::World);
 }
 

@@ -31,9 +31,9 @@ struct DifferentBodies final : btOverlapFilterCallback {
 };
 
 std::optional<Overlap> OverlapOf(const btPersistentManifold& manifold) {
+  const Solid::Role& first = RoleOf(manifold.getBody0());
+  const Solid::Role& second = RoleOf(manifold.getBody1());
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
-    const Solid::Role& first = RoleOf(manifold.getBody0());
-    const Solid::Role& second = RoleOf(manifold.getBody1());
     const btManifoldPoint& point = manifold.getContactPoint(i);
     if (point.getDistance() > (first.trigger || second.trigger ? 0 : kContactGap)) continue;
     return Overlap{first.owner, second.owner, FromBullet(point.getPositionWorldOnB()),
@@ -53,36 +53,44 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const Shape& shape) {
 
 }  // namespace
 
+// Bullet's own dynamics world would go over every body a dozen times a step, though nearly all are moved by their
+// nodes and touch nothing. Here only those that touch reach the solver.
 struct Simulation::Parts {
   DifferentBodies filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btContactSolverInfo solving;
+  std::vector<btPersistentManifold*> pressing;
 };
 
 Simulation::Simulation() : parts_(std::make_unique<Parts>()) {
-  btDiscreteDynamicsWorld& world = parts_->world;
-  world.setGravity({0, 0, 0});
-  world.setForceUpdateAllAabbs(false);
-  world.getPairCache()->setOverlapFilterCallback(&parts_->filter);
+  parts_->world.getPairCache()->setOverlapFilterCallback(&parts_->filter);
   // However shallow an overlap, it is undone by position: bodies that their nodes push together must not fly apart.
-  world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-  world.getSolverInfo().m_splitImpulseTurnErp = 0;
-  world.getSolverInfo().m_numIterations = 6;
+  parts_->solving.m_splitImpulsePenetrationThreshold = 0;
+  parts_->solving.m_splitImpulseTurnErp = 0;
 }
 
 Simulation::~Simulation() = default;
 
 void Simulation::Step(float seconds, std::vector<Overlap>& overlaps) {
-  parts_->world.stepSimulation(seconds, 0);
+  auto& [filter, configuration, dispatcher, broadphase, world, solver, solving, pressing] = *parts_;
+  world.computeOverlappingPairs();
+  dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
 
   overlaps.clear();
-  const btCollisionDispatcher& dispatcher = parts_->dispatcher;
+  pressing.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    if (const auto overlap = OverlapOf(*dispatcher.getManifoldByIndexInternal(i))) overlaps.push_back(*overlap);
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    if (const auto overlap = OverlapOf(*manifold)) overlaps.push_back(*overlap);
+    if (dispatcher.needsResponse(manifold->getBody0(), manifold->getBody1())) pressing.push_back(manifold);
   }
+  solving.m_timeStep = seconds;
+  solver.solveGroup(nullptr, 0, pressing.data(), static_cast<int>(pressing.size()), nullptr, 0, solving, nullptr,
+                    &dispatcher);
 }
 
 Solid::Solid(Simulation& simulation, const Shape& shape, const Pose& pose, const Role& role)
@@ -92,13 +100,11 @@ Solid::Solid(Simulation& simulation, const Shape& shape, const Pose& pose, const
   body_ = std::make_unique<btRigidBody>(role.dynamic ? 1.f : 0.f, nullptr, shape_.get());
   body_->setUserPointer(this);
   body_->setWorldTransform(ToBullet(pose));
-  body_->setFlags(BT_DISABLE_WORLD_GRAVITY);
   if (role.trigger) body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  simulation_.parts_->world.addRigidBody(body_.get());
-  if (role.body) body_->forceActivationState(DISABLE_DEACTIVATION);
+  simulation_.parts_->world.addCollisionObject(body_.get());
 }
 
-Solid::~Solid() { simulation_.parts_->world.removeRigidBody(body_.get()); }
+Solid::~Solid() { simulation_.parts_->world.removeCollisionObject(body_.get()); }
 
 void Solid::Build(const Shape& shape) {
   if (shape.kind == Shape::Kind::Box) {
@@ -114,20 +120,16 @@ void Solid::Build(const Shape& shape) {
   }
 }
 
-Pose Solid::pose() const {
-  const btQuaternion q = body_->getOrientation();
-  return {FromBullet(body_->getWorldTransform().getOrigin()), {q.x(), q.y(), q.z(), q.w()}};
-}
+Vector3 Solid::position() const { return FromBullet(body_->getWorldTransform().getOrigin()); }
 
 void Solid::Place(const Pose& pose) {
   body_->setCenterOfMassTransform(ToBullet(pose));
-  // Each step refreshes the boxes of the solids that have a body, and only those.
-  if (!role_.body) simulation_.parts_->world.updateSingleAabb(body_.get());
+  simulation_.parts_->world.updateSingleAabb(body_.get());
 }
 
 std::optional<Solid::Hit> Solid::Cast(const Ray& ray, float maxDistance) const {
   // Only the stretch that passes the shape is cast, since Bullet's precision falls with the length of a ray.
-  const Vector3 center = FromBullet(body_->getWorldTransform().getOrigin());
+  const Vector3 center = position();
   const float nearest = Dot(center - ray.origin, ray.direction);
   const float from = std::max(nearest - reach_, 0.f);
   const float to = std::min(nearest + reach_, maxDistance);

@@ -29,7 +29,7 @@ struct Overlap {
   Vector3 normal;  ///< From the second toward the first.
 };
 
-/// The space that solids move and meet in. It applies no forces of its own.
+/// The space that solids meet in. Forces and movement are left to their owners.
 class Simulation {
  public:
   /// Whether a position or a size is small enough to simulate. False for NaN.
@@ -38,7 +38,7 @@ class Simulation {
   Simulation();
   ~Simulation();
 
-  /// Moves the dynamic solids, and fills `overlaps` with what touched as the step began.
+  /// Fills `overlaps`, nudges dynamic solids out of what they are in, and changes their velocities as contacts demand.
   void Step(float seconds, std::vector<Overlap>& overlaps);
 
  private:
@@ -69,7 +69,7 @@ class Solid {
   ~Solid();
 
   const Role& role() const { return role_; }
-  Pose pose() const;
+  Vector3 position() const;
   void Place(const Pose& pose);
   /// `ray` has a direction of length one. A ray that starts inside a convex shape misses it.
   std::optional<Hit> Cast(const Ray& ray, float maxDistance) const;

@@ -152,6 +152,13 @@ TEST_F(PhysicsTest, ABodyFallsAndComesToRest) {
   EXPECT_NEAR(ball.transform().position().y, 3 - 9.81 / 8, 0.06);
   FixedSteps(100);
   EXPECT_THAT(ball.transform().position(), Near({0, -0.5, 0}, 0.02f));
+
+  auto& crate = Place<BoxCollider>("crate", {3, 2, 0});
+  crate.transform().SetEulerAngles({0, 0, 30});
+  crate.node().AddComponent<RigidBody>();
+  FixedSteps(200);
+  EXPECT_NEAR(crate.transform().position().y, 0.5, 0.02);
+  EXPECT_NEAR(crate.bounds().size.y, 1, 0.02);
 }
 
 TEST_F(PhysicsTest, ForcesActForOneStepWithOrWithoutACollider) {
