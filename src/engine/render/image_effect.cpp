@@ -45,6 +45,7 @@ void Blur::OnCreate() {
 }
 
 void Blur::OnFilterImage(RenderTexture& source, RenderTexture& destination) {
+  if (!isSupported()) return;
   const int halvings = Clamp(downsample, 0, 4);
   const auto small = Shrunk(source, halvings, material());
   BlurInPlace(*small, size / (1 << halvings), Clamp(iterations, 1, 8), material());
@@ -56,6 +57,7 @@ void Bloom::OnCreate() {
 }
 
 void Bloom::OnFilterImage(RenderTexture& source, RenderTexture& destination) {
+  if (!isSupported()) return;
   Material& bloom = material();
   bloom.SetFloat("_Threshold", threshold);
   bloom.SetColor("_Tint", Lerp(Color::White(), colorMix, colorMixBlend) * intensity);
