@@ -135,6 +135,7 @@ TEST_F(FileToolsTest, TreesAreCopiedIntoThemselvesAndMovedWithoutDotFiles) {
 TEST_F(FileToolsTest, DeletingSparesSvnAndNeverFollowsALink) {
   Make({"d/x/f1", "d/.svn/f2", "d/f3", "outside/keep"});
   ASSERT_EQ(symlink((folder / "outside").c_str(), (folder / "d/link").c_str()), 0);
+  EXPECT_THROW(DeleteDirectory(root + "\0/d"s, nullptr, true), IoError);
   int calls = 0;
   DeleteDirectory(
       folder / "d", [&] { ++calls; }, false);

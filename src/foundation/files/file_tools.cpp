@@ -36,9 +36,15 @@ auto Checked(Work work) {
   }
 }
 
+/// The system would stop reading a path at a zero byte, and act on another file.
+const std::string& Whole(const std::string& path) {
+  if (path.find('\0') != kNone) throw engine::IoError("a path holds a zero byte");
+  return path;
+}
+
 class OutputFile {
  public:
-  OutputFile(const std::string& path, const char* mode) : path_(path), file_(std::fopen(path.c_str(), mode)) {}
+  OutputFile(const std::string& path, const char* mode) : path_(path), file_(std::fopen(Whole(path).c_str(), mode)) {}
 
   bool opened() const { return file_ != nullptr; }
 
@@ -77,9 +83,10 @@ bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern) {
 }
 
 Entries List(const std::string& directory, bool searchChildren = false) {
+  const fs::path path = Whole(directory);
   return Checked([&] {
-    return searchChildren ? Entries(fs::recursive_directory_iterator(directory), {})
-                          : Entries(fs::directory_iterator(directory), {});
+    return searchChildren ? Entries(fs::recursive_directory_iterator(path), {})
+                          : Entries(fs::directory_iterator(path), {});
   });
 }
 
@@ -161,12 +168,12 @@ std::string& NewLine() { return engine::State<LineEnd>().text; }
 
 bool IsExistDirectory(const std::string& directory) {
   std::error_code error;
-  return fs::is_directory(directory, error);
+  return fs::is_directory(Whole(directory), error);
 }
 
 bool IsExistFile(const std::string& file) {
   std::error_code error;
-  return fs::exists(file, error) && !IsExistDirectory(file);
+  return fs::exists(Whole(file), error) && !IsExistDirectory(file);
 }
 
 bool IsEmptyDirectory(const std::string& directory) {
@@ -197,7 +204,7 @@ int GetFilesCount(const std::string& directory) { return static_cast<int>(GetFil
 int GetLineCount(const std::string& file) { return static_cast<int>(GetFileLinesContent(file).size()); }
 
 std::int64_t GetFileSize(const std::string& file) {
-  return static_cast<std::int64_t>(Checked([&] { return fs::file_size(file); }));
+  return static_cast<std::int64_t>(Checked([&] { return fs::file_size(Whole(file)); }));
 }
 
 double GetFileSizeByKB(const std::string& file) { return static_cast<double>(GetFileSize(file)) / 1024; }
@@ -242,7 +249,7 @@ bool CreateFile(const std::string& file, std::string_view text, std::string_view
 }
 
 void DeleteFile(const std::string& file) {
-  if (!IsRealFolder(file)) Checked([&] { fs::remove(file); });
+  if (!IsRealFolder(Whole(file))) Checked([&] { fs::remove(file); });
 }
 
 void DeleteDirectory(const std::string& directory, const engine::Callback<>& onFileDeleted, bool deleteDirectory) {
@@ -288,7 +295,7 @@ std::vector<std::string> GetFileLinesContent(const std::string& file) {
   return lines;
 }
 
-std::string FileToBytes(const std::string& file) { return engine::ReadFile(file); }
+std::string FileToBytes(const std::string& file) { return engine::ReadFile(Whole(file)); }
 
 std::string StreamToBytes(ByteStream& stream) {
   const engine::ScopeExit close([&] { stream.Close(); });
@@ -328,7 +335,7 @@ void ToFormat(const std::string& directory, std::string_view patterns, const eng
 
 void Copy(const std::string& source, const std::string& destination, bool overwrite) {
   const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-  Checked([&] { fs::copy_file(source, destination, options); });
+  Checked([&] { fs::copy_file(Whole(source), Whole(destination), options); });
 }
 
 void Move(const std::string& source, const std::string& destinationDirectory) {
