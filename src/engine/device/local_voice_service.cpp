@@ -29,9 +29,7 @@ std::vector<Switch> PartsOf(Switch which) {
   return {which};
 }
 
-std::optional<std::string> TryRead(const std::string& path) try {
-  return ReadFile(path);
-} catch (const IoError&) {
+std::optional<std::string> TryRead(const std::string& path) try { return ReadFile(path); } catch (const IoError&) {
   return std::nullopt;
 }
 

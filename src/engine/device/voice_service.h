@@ -61,7 +61,7 @@ class VoiceService {
   virtual int FileDuration(Text path) const = 0;
   virtual int SpeechToText(Text fileId, Text language, Text translation) = 0;
 
-  Event<int, Text> onEntered;       ///< A code and its explanation.
+  Event<int, Text> onEntered;  ///< A code and its explanation.
   Event<> onExited;
   Event<int, Text> onDisconnected;  ///< A code and its explanation.
   Event<int> onRoomTypeChanged;
