@@ -16,7 +16,6 @@
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
-#include "engine/script/lua_state.h"
 
 namespace player {
 namespace {
@@ -71,10 +70,6 @@ void Player::SetUpDevice() {
 int Player::Run() {
   std::signal(SIGINT, &OnInterrupt);
   std::signal(SIGTERM, &OnInterrupt);
-
-  engine::LuaState lua;
-  lua.BindTypes();
-  if (options_.script) lua.DoString(engine::ReadFile(*options_.script), *options_.script);
 
   while (!ShouldQuit()) world_.Step(options_.fixedDt ? *options_.fixedDt : WaitForFrame());
   if (options_.screenshot) engine::WriteFileAtomically(*options_.screenshot, engine::CaptureScreen()->EncodePng());

@@ -17,6 +17,7 @@
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
 #include "shell/bindings.h"
+#include "shell/startup/bindings.h"
 
 void RegisterAllTypes() {
   if (!engine::TypeInfo::All().empty()) return;
@@ -39,4 +40,6 @@ void RegisterAllTypes() {
 
   foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);
+
+  RegisterStartupTypes(types);
 }

@@ -5,4 +5,7 @@ void RegisterShellTypes(engine::Types& types) {
   shell::RegisterAssetTypes(types);
   shell::RegisterSettingTypes(types);
   shell::RegisterTimerTypes(types);
+  shell::RegisterUpdateTypes(types);
+  shell::RegisterNetTypes(types);
+  shell::RegisterWebTypes(types);
 }

@@ -13,4 +13,7 @@ void RegisterEventTypes(engine::Types& types);
 void RegisterAssetTypes(engine::Types& types);
 void RegisterSettingTypes(engine::Types& types);
 void RegisterTimerTypes(engine::Types& types);
+void RegisterUpdateTypes(engine::Types& types);
+void RegisterNetTypes(engine::Types& types);
+void RegisterWebTypes(engine::Types& types);
 }  // namespace shell

@@ -114,15 +114,16 @@ TEST_F(OnDisplay, TheWorldHearsOfTheFocusAndClosingQuits) {
 
 class Player : public testing::Test {
  protected:
-  /// Runs it for two frames, with a camera that clears to green.
+  /// Runs it for a moment after start-up, with a camera that clears to green.
   Outcome Run(std::vector<std::string> environment, const std::vector<std::string>& flags) {
     const std::string script = folder_.Write("green.lua", R"(
       local camera = Engine.Node.New():AddComponent("Camera")
       camera.depth = 1000
-      camera.backgroundColor = Engine.Color(0, 1, 0, 1))");
+      camera.backgroundColor = Engine.Color(0, 1, 0, 1)
+      ScriptTimer.New():BeginTimerDelay(0.1, function() Engine.Quit(0) end))");
     std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
     command.insert(command.end(), environment.begin(), environment.end());
-    command.insert(command.end(), {testing_support::BuildPath("tightline"), "--frames=2", "--size=40x30",
+    command.insert(command.end(), {testing_support::BuildPath("tightline"), "--frames=200", "--size=40x30",
                                    "--data=" + folder_ / "data", "--script=" + script, "--screenshot=" + shotPath()});
     command.insert(command.end(), flags.begin(), flags.end());
     return RunProcess(command);

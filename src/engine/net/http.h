@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// An "https://" server must show a trusted certificate for its name. Redirects are followed to http(s) only, and never
+// from https to http.
+namespace engine {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// The setting "net.caFile": certificates that are trusted in place of the system's. Main thread only.
+std::string TrustedCertificatesFile();
+
+/// What is asked of a server.
+struct HttpQuery {
+  std::string url;
+  /// With a body it is a POST, and otherwise a GET.
+  std::optional<std::string> body;
+  HttpHeaders headers;
+  /// For the whole exchange; 0 or less for none.
+  int timeoutSeconds = 0;
+  std::string caFile = TrustedCertificatesFile();
+};
+
+/// The head of the final answer, after any redirects.
+struct HttpHead {
+  int status = 0;
+  std::optional<std::int64_t> contentLength;
+  bool hasContentRange = false;
+};
+
+/// Blocks a worker thread while an answer streams in: `onHead` once, then `onBytes` for each piece. Returns at the
+/// clean end of the answer, or within a moment of a stop request. Throws an IoError when the transfer fails, and
+/// whatever the two functions throw.
+void StreamHttp(const HttpQuery& query, const std::function<void(const HttpHead&)>& onHead,
+                const std::function<void(std::string_view)>& onBytes, const std::stop_token& stop);
+
+}  // namespace engine

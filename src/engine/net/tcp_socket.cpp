@@ -1,0 +1,95 @@
+#include "engine/net/tcp_socket.h"
+
+#include <fmt/core.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "engine/core/scope_exit.h"
+
+namespace engine {
+namespace {
+
+bool WouldBlock(int code) { return code == EAGAIN || code == EINTR; }
+
+}  // namespace
+
+SocketError::SocketError(int code) : IoError(std::generic_category().message(code)), code(code) {}
+
+TcpSocket::TcpSocket(const IpAddress& address, int port)
+    : remoteEndPoint_(address.isV6 ? fmt::format("[{}]:{}", address.text, port)
+                                   : fmt::format("{}:{}", address.text, port)) {
+  if (port < 0 || port > 0xFFFF) throw RangeError(fmt::format("{} is not a port", port));
+  const addrinfo wanted{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+  addrinfo* peer = nullptr;
+  if (getaddrinfo(address.text.c_str(), std::to_string(port).c_str(), &wanted, &peer) != 0) throw SocketError(EINVAL);
+  const ScopeExit release([peer] { freeaddrinfo(peer); });
+
+  descriptor_ = socket(peer->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+  const int on = 1;
+  refused_ = descriptor_ < 0 || setsockopt(descriptor_, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0 ||
+             (connect(descriptor_, peer->ai_addr, peer->ai_addrlen) != 0 && errno != EINPROGRESS);
+}
+
+TcpSocket::~TcpSocket() {
+  if (descriptor_ < 0) return;
+  shutdown(descriptor_, SHUT_RDWR);
+  close(descriptor_);
+}
+
+std::optional<bool> TcpSocket::PollConnect(int waitMilliseconds) {
+  if (refused_ || connected_) return connected_;
+  if (!Poll(POLLOUT, waitMilliseconds)) return std::nullopt;
+  int problem = 0;
+  socklen_t size = sizeof problem;
+  refused_ = getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &problem, &size) != 0 || problem != 0;
+  return connected_ = !refused_;
+}
+
+bool TcpSocket::HasEnded() const { return Poll(POLLIN, 0) && Available() == 0; }
+
+void TcpSocket::Send(std::string_view bytes, int waitMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  while (bytes.remove_prefix(SendSome(bytes)), !bytes.empty()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (waitMilliseconds != kForever && left <= 0) Fail(ETIMEDOUT);
+    Poll(POLLOUT, waitMilliseconds == kForever ? kForever : static_cast<int>(left));
+  }
+}
+
+std::size_t TcpSocket::SendSome(std::string_view bytes) {
+  const ssize_t count = send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  if (count < 0 && !WouldBlock(errno)) Fail(errno);
+  return count < 0 ? 0 : count;
+}
+
+std::size_t TcpSocket::Receive(std::span<char> buffer) {
+  if (Available() == 0) return 0;
+  const ssize_t count = recv(descriptor_, buffer.data(), buffer.size(), 0);
+  if (count < 0 && !WouldBlock(errno)) Fail(errno);
+  return count < 0 ? 0 : count;
+}
+
+std::size_t TcpSocket::Available() const {
+  int count = 0;
+  return ioctl(descriptor_, FIONREAD, &count) == 0 ? count : 0;
+}
+
+bool TcpSocket::Poll(short event, int waitMilliseconds) const {
+  pollfd watched{.fd = descriptor_, .events = event};
+  return poll(&watched, 1, waitMilliseconds) > 0;
+}
+
+void TcpSocket::Fail(int code) {
+  connected_ = false;
+  refused_ = true;
+  throw SocketError(code);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/net/transfer.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMostRedirects = 20;
+/// The pool advances once a frame, so each read has to take a lot.
+constexpr long kReadSize = 512 << 10;
+constexpr std::size_t kLargestBody = 1 << 30;
+
+void RequireOneLine(std::string_view text) {
+  if (text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos) {
+    throw ArgumentError("an address or a header holds a line break");
+  }
+}
+
+}  // namespace
+
+TransferPool::TransferPool() {
+  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_.reset(curl_multi_init());
+}
+
+void TransferPool::Advance() {
+  int count = 0;
+  curl_multi_perform(multi_.get(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+  }
+}
+
+void TransferPool::Wait(int milliseconds) { curl_multi_poll(multi_.get(), nullptr, 0, milliseconds, nullptr); }
+
+Transfer::Transfer(std::shared_ptr<TransferPool> pool, const HttpQuery& query) : pool_(std::move(pool)) {
+  Set(CURLOPT_PRIVATE, this);
+  Set(CURLOPT_ERRORBUFFER, details_);
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_QUICK_EXIT, 1L);  // Abandoning a transfer must not wait for its name look-up.
+  Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(query.timeoutSeconds, 0)));
+  Set(CURLOPT_BUFFERSIZE, kReadSize);
+  Set(CURLOPT_WRITEFUNCTION, &OnBody);
+  Set(CURLOPT_WRITEDATA, this);
+  SetUpSecurity(query);
+  SetUpMessage(query);
+  curl_multi_add_handle(pool_->multi_.get(), easy_.get());
+}
+
+Transfer::~Transfer() { curl_multi_remove_handle(pool_->multi_.get(), easy_.get()); }
+
+void Transfer::SetUpSecurity(const HttpQuery& query) {
+  Set(CURLOPT_SSL_VERIFYPEER, 1L);
+  Set(CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!query.caFile.empty()) Set(CURLOPT_CAINFO, query.caFile.c_str());
+  Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, kMostRedirects);
+  Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+  Set(CURLOPT_HEADERDATA, this);
+}
+
+void Transfer::SetUpMessage(const HttpQuery& query) {
+  RequireOneLine(query.url);
+  Set(CURLOPT_URL, query.url.c_str());
+  for (const auto& [name, value] : query.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+  if (query.body) {
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query.body->size()));
+    Set(CURLOPT_COPYPOSTFIELDS, query.body->data());
+    const auto isType = [](const auto& header) { return strcasecmp(header.first.c_str(), "Content-Type") == 0; };
+    if (std::ranges::none_of(query.headers, isType)) AddHeader("Content-Type: application/octet-stream");
+    AddHeader("Expect:");  // A large body goes at once, like a small one.
+  }
+  Set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+void Transfer::AddHeader(const std::string& line) {
+  RequireOneLine(line);
+  headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+}
+
+HttpHead Transfer::head() const {
+  long status = 0;
+  curl_off_t length = -1;
+  curl_header* range = nullptr;
+  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return {static_cast<int>(status), length < 0 ? std::nullopt : std::optional<std::int64_t>(length),
+          curl_easy_header(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK};
+}
+
+void Transfer::Finish(CURLcode result) {
+  done_ = true;
+  if (result != CURLE_OK) failure_ = details_[0] ? details_ : curl_easy_strerror(result);
+}
+
+std::size_t Transfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
+  // Once any step of a chain of redirects has been secure, the rest must be.
+  auto& transfer = *static_cast<Transfer*>(self);
+  const char* scheme = nullptr;
+  curl_easy_getinfo(transfer.easy_.get(), CURLINFO_SCHEME, &scheme);
+  if (scheme && strcasecmp(scheme, "https") == 0) transfer.Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  return count;
+}
+
+std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
+  std::string& body = static_cast<Transfer*>(self)->received;
+  if (body.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
+  body.append(bytes, count);
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+void RegisterStartupTypes(engine::Types& types);

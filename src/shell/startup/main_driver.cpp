@@ -1,0 +1,43 @@
+#include "shell/startup/main_driver.h"
+
+#include "engine/device/application.h"
+#include "engine/device/screen.h"
+#include "foundation/text/language_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/assets/shader_manager.h"
+#include "shell/script/lua_scr_manager.h"
+#include "shell/startup/drive_lua.h"
+#include "shell/startup/game_manager.h"
+
+namespace Game {
+
+void MainDriver::OnStart() {
+  engine::State<engine::Application>().targetFrameRate = 30;
+  node().KeepAcrossScenes();
+  InitManager();
+  InitSetting();
+  StartGame();
+}
+
+void MainDriver::OnDestroy() { LuaScrManager::Instance().DestoryLuaState(); }
+
+/// The order is a contract: when a manager is created, it may use only those above it.
+void MainDriver::InitManager() const {
+  LanguageManager::Instance().Init(static_cast<int>(_langType));
+  Core::Game::GameManager::Init();
+  Core::Asset::AssetManager::Init();
+  Core::ShaderX::ShaderManager::Init();
+}
+
+void MainDriver::InitSetting() {
+  using engine::Screen;
+  Screen& screen = engine::State<Screen>();
+  screen.sleepTimeout = Screen::kNeverSleep;
+  screen.orientation = Screen::Orientation::AutoRotation;
+  screen.rotateToLandscapeLeft = screen.rotateToLandscapeRight = true;
+  screen.rotateToPortrait = screen.rotateToPortraitUpsideDown = false;
+}
+
+void MainDriver::StartGame() { node().AddComponent<DriveLua>(); }
+
+}  // namespace Game
