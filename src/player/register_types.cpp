@@ -18,6 +18,7 @@
 #include "foundation/bindings.h"
 #include "shell/bindings.h"
 #include "shell/startup/bindings.h"
+#include "ui/bindings.h"
 
 void RegisterAllTypes() {
   if (!engine::TypeInfo::All().empty()) return;
@@ -40,6 +41,7 @@ void RegisterAllTypes() {
 
   foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);
+  UI::RegisterUiTypes(types);
 
   RegisterStartupTypes(types);
 }

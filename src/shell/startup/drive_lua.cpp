@@ -10,6 +10,8 @@
 #include "shell/timers/global_timer.h"
 #include "shell/web/web_request_tool.h"
 #include "shell/web/www_util.h"
+#include "ui/helpers/utils_for_ui.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace Game {
 
@@ -32,8 +34,9 @@ void DriveLua::InitTools() {
 }
 
 void DriveLua::InitUIRoot() {
-  const engine::Ref<Node> root = Node::Find("GuiRootCanvas");
-  root->KeepAcrossScenes();
+  Node& root = *Node::Find(UI::UIFramework::kRootCanvasName);
+  root.KeepAcrossScenes();
+  UI::UIFramework::UILayerTree::Instance().Init(root);
 }
 
 void DriveLua::CheckUpdate() { GameManager::Instance().Init({this, &DriveLua::CheckComplete}); }
@@ -53,8 +56,7 @@ void DriveLua::InitLogControl() {
 
 void DriveLua::InitNetModule() {
   Node& socket = Node::Create("ClientSocket");
-  socket.SetParent(node(), engine::Keep::LocalPose);
-  socket.SetLayer(node().layer());
+  UtilsForUI::AddChild(node(), socket);
   socket.AddComponent<Net::NetControl>();
   node().KeepAcrossScenes();
 }

@@ -15,6 +15,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/update/basicloader.h"
 #include "shell/update/ui_version.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace Core::Game {
 namespace {
@@ -90,7 +91,7 @@ void GameManager::Init(engine::Callback<> onComplete) {
   const auto original = engine::LoadBuiltIn<engine::Template>(kPanelTemplate);
   engine::Node& panel = engine::Instantiate(engine::Require(original));
   _UIVersion = panel.GetComponent<UIVersion>();
-  panel.SetParent(engine::Node::Find("GuiRootCanvas"), engine::Keep::LocalPose);
+  UI::UIFramework::UILayerTree::Instance().AddToLayer(UI::UIFramework::UILayer::FirstUILayer, panel);
   _UIVersion->SetSliderEnable(true).SetNoticePanelEnable(false).SetUpdatePanelEnable(false).SetTips("").SetProgress(0);
 
   _Basicloader = node().AddComponent<Basicloader>();

@@ -1,0 +1,6 @@
+#include "ui/bindings.h"
+
+void UI::RegisterUiTypes(engine::Types& types) {
+  RegisterLayerTypes(types);
+  RegisterHelperTypes(types);
+}

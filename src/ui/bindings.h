@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+namespace UI {
+
+void RegisterUiTypes(engine::Types& types);
+
+// Its sub-folders' shares.
+void RegisterLayerTypes(engine::Types& types);
+void RegisterHelperTypes(engine::Types& types);
+
+}  // namespace UI
