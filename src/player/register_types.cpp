@@ -1,5 +1,6 @@
 #include "player/register_types.h"
 
+#include "characters/bindings.h"
 #include "engine/animation/bindings.h"
 #include "engine/assets/bindings.h"
 #include "engine/audio/bindings.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
 
   foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);
+  RegisterCharacterTypes(types);
   UI::RegisterUiTypes(types);
 
   RegisterStartupTypes(types);
