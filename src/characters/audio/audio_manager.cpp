@@ -33,7 +33,9 @@ void LogVolumes(std::string_view operation, float sound, float music) {
 
 void AudioManager::OnCreate() {
   SingletonComponent::OnCreate();
-  const auto channel = [this](const char* name) { return &Core::CreateChild(node(), name).AddComponent<AudioSource>(); };
+  const auto channel = [this](const char* name) {
+    return &Core::CreateChild(node(), name).AddComponent<AudioSource>();
+  };
   _audioSourceDic = {channel("BgMusic"), channel("UISound"), channel("SystemSound")};
 
   _musicBgSet = Stored().GetInt(Keys().MUSIC_BG_SET, 1) != 0;

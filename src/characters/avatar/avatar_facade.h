@@ -40,9 +40,15 @@ class AvatarFacade {
   bool GetAnimatorBool(AnimationId parameter) const { return animator()->GetBool(parameter); }
   bool IsAnimatorInTransition(int layer) const { return animator()->IsAnimatorInTransition(layer); }
   MaybeText GetCurrentAnimationName(int layer) const { return animator()->GetCurrentAnimationName(layer); }
-  bool IsEqualCurrentAnimationName(AnimationId state, int layer) const { return animator()->IsEqualCurrentAnimationName(state, layer); }
-  engine::AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const { return animator()->GetCurrentAnimatorStateInfo(layer); }
-  engine::AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const { return animator()->GetAnimatorTransitionInfo(layer); }
+  bool IsEqualCurrentAnimationName(AnimationId state, int layer) const {
+    return animator()->IsEqualCurrentAnimationName(state, layer);
+  }
+  engine::AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const {
+    return animator()->GetCurrentAnimatorStateInfo(layer);
+  }
+  engine::AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const {
+    return animator()->GetAnimatorTransitionInfo(layer);
+  }
 
   void SetAllRenderEnable(bool enable) { renders()->SetAllRenderEnable(enable); }
   void SetMainRenderEnable(bool enable) { renders()->SetMainRenderEnable(enable); }

@@ -1,5 +1,8 @@
 #include "shell/startup/main_driver.h"
 
+#include "characters/audio/audio_manager.h"
+#include "characters/character_manager.h"
+#include "characters/effects/effect_manager.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "foundation/text/language_manager.h"
@@ -27,6 +30,9 @@ void MainDriver::InitManager() const {
   Core::Game::GameManager::Init();
   Core::Asset::AssetManager::Init();
   Core::ShaderX::ShaderManager::Init();
+  Core::EffectX::EffectManager::Init();
+  Core::CharacterX::CharacterManager::Init();
+  AudioManager::Init();
 }
 
 void MainDriver::InitSetting() {
