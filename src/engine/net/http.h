@@ -15,7 +15,7 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// The setting "net.caFile": certificates that are trusted in place of the system's. Main thread only.
+/// The setting "net.caFile": a file of certificates to trust. Main thread only.
 std::string TrustedCertificatesFile();
 
 /// What is asked of a server.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resource.h"
 #include "engine/world/cloner.h"
+#include "engine/world/scene_clock.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ void World::OpenScene(std::string name, const Node& content, LoadSceneMode mode)
   if (mode == LoadSceneMode::Single) {
     DestroyRoots([](const Node& root) { return root.scene_ != kKeptScene; });
     scenes_.clear();
+    State<SceneClock>().Restart();
   }
   scenes_.push_back({id, std::move(name)});
 

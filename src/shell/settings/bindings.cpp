@@ -1,6 +1,7 @@
 #include "shell/bindings.h"
 
 #include "engine/core/describe.h"
+#include "shell/settings/debug_config.h"
 #include "shell/settings/game_layer.h"
 #include "shell/settings/game_tag.h"
 #include "shell/settings/local_prefs.h"
@@ -93,6 +94,7 @@ void RegisterPreferenceKeys(engine::Types& types) {
 void shell::RegisterSettingTypes(engine::Types& types) {
   RegisterLayers(types);
   RegisterPreferenceKeys(types);
+  types.Component<DebugConfig>("DebugConfig").Field("IsNewLuaDirPath", &DebugConfig::IsNewLuaDirPath);
   types.Statics("Game.WordFilter")
       .Static("HasFilterWord", &Game::WordFilter::HasFilterWord)
       .Static("GetStringAfterFilt", &Game::WordFilter::GetStringAfterFilt);

@@ -3,6 +3,8 @@
 #include "engine/core/describe.h"
 #include "shell/startup/drive_lua.h"
 #include "shell/startup/game_manager.h"
+#include "shell/startup/lua_extend.h"
+#include "shell/startup/lua_extend_lib.h"
 #include "shell/startup/main_driver.h"
 
 namespace {
@@ -48,9 +50,54 @@ void RegisterUpdater(engine::Types& types) {
       .Method("GetADCode", &GameManager::GetADCode);
 }
 
+void RegisterNodeHelpers(engine::Types& types) {
+  using namespace Extend::LuaExtend;
+  using engine::Overload;
+  using Text = const std::string&;
+  using OnText = const TextCallback&;
+  types.Statics("Extend.LuaExtend")
+      .Static("AddGoComponent", &AddGoComponent)
+      .Static("GetComponent", &GetComponent)
+      .Static("CreateGameObject", &CreateGameObject)
+      .Static("InstantiateGameObject", &InstantiateGameObject)
+      .Static("TransformScaleToLocal", &TransformScaleToLocal)
+      .Static("SendWebPost", Overload<Text, Text, OnText>(&SendWebPost))
+      .Static("SendWebPost", Overload<Text, Text, OnText, OnText>(&SendWebPost))
+      .Static("GetTextByUrlForLua", Overload<Text, OnText, bool>(&GetTextByUrlForLua))
+      .Static("GetTextByUrlForLua", Overload<Text, OnText, OnText, bool>(&GetTextByUrlForLua));
+}
+
+void RegisterAssetHelpers(engine::Types& types) {
+  using namespace Extend::ResLuaExtend;
+  types.Statics("Extend.ResLuaExtend")
+      .Static("LoadAsset", &LoadAsset)
+      .Static("LoadScenePrefabAsset", &LoadScenePrefabAsset)
+      .Static("LoadSystemFont", &LoadSystemFont)
+      .Static("LoadBitmapFont", &LoadBitmapFont);
+}
+
+void RegisterWindowHelpers(engine::Types& types) {
+  using namespace LuaExtendLib;
+  types.Statics("LuaExtendLib")
+      .Static("LoadPanel", &LoadPanel)
+      .Static("LoadModel", &LoadModel)
+      .Static("LoadTexture", &LoadTexture)
+      .Static("LoadSprite", &LoadSprite)
+      .Static("GetSpriteItemInfoValues", &GetSpriteItemInfoValues)
+      .StaticProperty("SpriteItemDict", &SpriteItemDict)
+      .Static("StringFormat", &StringFormat, {nullptr})
+      .Static("ExitApp", &ExitApp);
+  types.Class<SpriteItemInfo>("LuaExtendLib.SpriteItemInfo")
+      .ReadOnly("assetName", &SpriteItemInfo::assetName)
+      .ReadOnly("itemName", &SpriteItemInfo::itemName);
+}
+
 }  // namespace
 
 void RegisterStartupTypes(engine::Types& types) {
   RegisterDrivers(types);
   RegisterUpdater(types);
+  RegisterNodeHelpers(types);
+  RegisterAssetHelpers(types);
+  RegisterWindowHelpers(types);
 }

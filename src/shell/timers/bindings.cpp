@@ -4,9 +4,12 @@
 #include "shell/timers/global_timer.h"
 #include "shell/timers/next_frame_call_back.h"
 #include "shell/timers/script_timer.h"
+#include "shell/timers/timer_manager.h"
 
 void shell::RegisterTimerTypes(engine::Types& types) {
   types.Component<GlobalTimer>("GlobalTimer");
+  types.Component<TimeManager>("TimeManager");
+  types.Component<GameCore::TimeExt::TimerManager>("GameCore.TimeExt.TimerManager");
   types.Singleton<NextFrameCallBack>("NextFrameCallBack").Method("AddCallBack", &NextFrameCallBack::AddCallBack);
   types.Class<ScriptTimer>("ScriptTimer")
       .Constructor<>()

@@ -1,9 +1,11 @@
 #include "shell/bindings.h"
 
 #include "engine/core/describe.h"
+#include "shell/update/progress.h"
 #include "shell/update/ui_version.h"
 
 void shell::RegisterUpdateTypes(engine::Types& types) {
+  types.Component<Assets::Scripts::Tools::Progress>("Assets.Scripts.Tools.Progress");
   types.Component<UIVersion>("UIVersion")
       .Field("_Slider", &UIVersion::_Slider)
       .Field("_TextTips", &UIVersion::_TextTips)

@@ -1,0 +1,88 @@
+#include "shell/startup/lua_extend.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/renderer.h"
+#include "engine/world/template.h"
+#include "shell/web/secrets.h"
+#include "shell/web/www_util.h"
+
+namespace Extend::LuaExtend {
+namespace {
+
+void LogWeb(std::string_view step, std::string_view url, std::string_view label, std::string_view text) {
+  using Tools::Web::WithoutSecrets;
+  engine::LogInfo(fmt::format("Web {}:{}, {}={}", step, WithoutSecrets(url), label, WithoutSecrets(text)));
+}
+
+TextCallback Logged(const char* step, std::string url, const char* label, TextCallback function) {
+  return [=](const std::string& text) {
+    LogWeb(step, url, label, text);
+    function(text);
+  };
+}
+
+void Post(const std::string& url, const std::string& data, const TextCallback& respFunction,
+          const TextCallback& onError) {
+  LogWeb("Req", url, "data", data);
+  Tools::Web::WebRequestTool::Instance().SendPost(url, data, Logged("Resp", url, "text", respFunction), onError);
+}
+
+}  // namespace
+
+ComponentRef AddGoComponent(const NodeRef& obj, std::string_view typeName) {
+  if (!obj) return nullptr;
+  if (typeName == "BoxCollider") return obj->AddComponent<engine::BoxCollider>();
+  if (typeName == "NavMeshAgent") return obj->AddComponent<engine::NavAgent>();
+  return nullptr;
+}
+
+ComponentRef AddGoComponentByReflect(const NodeRef& obj, std::string_view typeName) {
+  const engine::TypeInfo* type = engine::TypeInfo::Find(typeName);
+  return obj && type ? ComponentRef(obj->AddComponent(*type)) : nullptr;
+}
+
+ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName) {
+  if (!obj) return nullptr;
+  if (typeName == "MeshRenderer") return obj->GetComponent<engine::MeshRenderer>();
+  if (typeName == "NavMeshAgent") return obj->GetComponent<engine::NavAgent>();
+  return nullptr;
+}
+
+engine::Node& CreateGameObject(std::string name) { return engine::Node::Create(std::move(name)); }
+
+NodeRef InstantiateGameObject(engine::Object& obj) {
+  if (const auto* node = dynamic_cast<engine::Node*>(&obj)) return engine::Instantiate(*node);
+  if (const auto* original = dynamic_cast<engine::Template*>(&obj)) return engine::Instantiate(*original);
+  return nullptr;
+}
+
+engine::Vector3 TransformScaleToLocal(const engine::Transform& parentTrans, engine::Vector3 scale) {
+  const auto divide = [](float wanted, float inherited) { return inherited == 0 ? 0 : wanted / inherited; };
+  const engine::Vector3 parent = parentTrans.lossyScale();
+  return {divide(scale.x, parent.x), divide(scale.y, parent.y), divide(scale.z, parent.z)};
+}
+
+void SendWebPost(const std::string& url, const std::string& data, const TextCallback& respFunction) {
+  Post(url, data, respFunction, nullptr);
+}
+
+void SendWebPost(const std::string& url, const std::string& data, const TextCallback& respFunction,
+                 const TextCallback& errorFunction) {
+  Post(url, data, respFunction, Logged("Error", url, "error", errorFunction));
+}
+
+void GetTextByUrlForLua(const std::string& url, const TextCallback& respFunction, bool isNeedNoCachedUrl) {
+  GetTextByUrlForLua(url, respFunction, nullptr, isNeedNoCachedUrl);
+}
+
+void GetTextByUrlForLua(const std::string& url, const TextCallback& respFunction, const TextCallback& errorFunction,
+                        bool isNeedNoCachedUrl) {
+  const auto onText = [respFunction](const std::string& text) { respFunction(text); };
+  WWWUtil::Instance()->GetTextByUrl(url, onText, errorFunction, isNeedNoCachedUrl);
+}
+
+}  // namespace Extend::LuaExtend

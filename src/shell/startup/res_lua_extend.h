@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/assets/asset.h"
+
+/// The scripts' helpers for scenes, assets and effects. A load runs whether or not there is a function to call.
+namespace Extend::ResLuaExtend {
+
+/// Gets an asset's main object, which may be missing.
+using ObjectCallback = engine::Callback<void(const std::shared_ptr<engine::Resource>&)>;
+
+void LoadAsset(Core::Asset::AssetType assetTypeNum, const std::string& assetName, const ObjectCallback& function,
+               bool isAsync);
+// These are synchronous.
+void LoadScenePrefabAsset(const std::string& assetName, const ObjectCallback& function);
+void LoadSystemFont(const std::string& fontName, const ObjectCallback& function);
+void LoadBitmapFont(const std::string& bmFontName, const ObjectCallback& function);
+
+}  // namespace Extend::ResLuaExtend

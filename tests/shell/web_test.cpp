@@ -1,0 +1,235 @@
+#include <unistd.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/device/application.h"
+#include "engine/device/settings.h"
+#include "engine/widgets/graphics/image.h"
+#include "shell/update/downloader.h"
+#include "shell/web/http_request_loader.h"
+#include "shell/web/player_attribute.h"
+#include "shell/web/secrets.h"
+#include "shell/web/simple_loader.h"
+#include "shell/web/statistics.h"
+#include "shell/web/www_util.h"
+#include "support/http_server.h"
+#include "support/shell_test.h"
+#include "support/tcp_server.h"
+
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+using namespace GameBase::LoaderExt;
+using engine::WebRequest;
+
+class WebHelpers : public ShellTest {
+ protected:
+  WebHelpers() {
+    driver().AddComponent<WWWUtil>();
+    driver().AddComponent<Tools::Web::WebRequestTool>();
+    lua().SetGlobal("url", server.Url());
+    Lua(R"(
+      function ok(text) heard = "ok " .. text end
+      function failed(text) heard = "failed " .. text end
+      function voice(fine, body) heard = tostring(fine) .. " " .. tostring(body) end)");
+  }
+
+  std::string Hear(std::string_view script) {
+    Lua("heard = nil");
+    Lua(script);
+    EXPECT_TRUE(StepUntil([&] { return !Lua("return heard").isNil(); }, 10)) << script;
+    return engine::ToText(Lua("return heard"));
+  }
+
+  /// Answers with status 500 that many times first.
+  void ServeAfterFailures(const std::string& path, int failures) {
+    server.Handle(path, [left = std::make_shared<std::atomic_int>(failures)](const auto&) {
+      return (*left)-- > 0 ? HttpAnswer{.status = 500} : HttpAnswer{"at last"};
+    });
+  }
+
+  HttpServer server;
+};
+
+TEST_F(WebHelpers, APostSucceedsOn200OnlyAndLogsNoSecret) {
+  server.Serve("/login", R"({"Token": "t0p"})");
+  server.Serve("/made", "", 201);
+  EXPECT_EQ(Hear(R"(Extend.LuaExtend.SendWebPost(url .. "/login?secret=t0p", '{"password":"t0p"}', ok))"),
+            R"(ok {"Token": "t0p"})");
+  const HttpRequest sent = server.TakeRequests().at(0);
+  EXPECT_EQ(sent.target + sent.body, R"(/login?secret=t0p{"password":"t0p"})");
+  EXPECT_EQ(sent.header("Content-Type"), "application/json;charset=utf-8");
+
+  EXPECT_EQ(Hear("Extend.LuaExtend.SendWebPost(url .. '/made?token=t0p', '', ok, failed)"), "failed ");
+  EXPECT_THAT(Hear("Extend.LuaExtend.SendWebPost('http://127.0.0.1:1', '', ok, failed)"), StartsWith("failed F"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("返回错误码：201, Url=" + server.Url("/made?token=***"), StartsWith("返回错误码 : ")));
+  EXPECT_THAT(logged(), Contains(Field(&engine::LogMessage::text, EndsWith(R"(secret=***, data={"password":"***"})"))));
+  EXPECT_THAT(logged(), Each(Field(&engine::LogMessage::text, Not(HasSubstr("t0p")))));
+}
+
+TEST(Secrets, AreMaskedWhereverTheyStand) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://a/token/b?x=1&accessToken=a=b?c&y=2", "http://a/token/b?x=1&accessToken=***&y=2"},
+      {"user=token&PASSWORD=a b", "user=token&PASSWORD=***"},
+      {R"({ "a": "token", "my_secret" : 12, "b": 1 })", R"({ "a": "token", "my_secret" : "***", "b": 1 })"},
+      {R"([{"tokens":{"x":["}\"",2]},"b":2}])", R"([{"tokens":"***","b":2}])"},
+      {R"({"content":"{\"token\":\"a\"}","next":"/?token=b"})",
+       R"({"content":"{\"token\":\"***\"}","next":"/?token=***"})"},
+      {R"({"password":"cut sho)", R"({"password":"***")"},
+      {R"({"password":)", R"({"password":"***")"},
+      {"", ""},
+  };
+  for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text), masked);
+}
+
+TEST_F(WebHelpers, TextsAndPicturesAreFetched) {
+  server.Serve("/news", "calm");
+  EXPECT_EQ(Hear("Extend.LuaExtend.GetTextByUrlForLua(url .. '/news', ok, true)"), "ok calm");
+  EXPECT_THAT(server.TakeRequests().at(0).target, StartsWith("/news?date="));
+  EXPECT_EQ(Hear("WWWUtil.Instance:GetTextByUrl(url .. '/none', ok, failed, false)"), "failed HTTP status 404");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+  server.Serve("/face", engine::Texture2D(3, 2).EncodePng());
+  const auto newImage = [] { return engine::Ref(engine::Node::Create().AddComponent<engine::Image>()); };
+  const auto first = newImage(), second = newImage(), gone = newImage(), broken = newImage();
+  WWWUtil::Instance()->SetSpriteByUrl(broken, server.Url("/news"));
+  WWWUtil::Instance()->SetSpriteByUrl(gone, server.Url("/face"));
+  WWWUtil::Instance()->SetSpriteByUrl(first, server.Url("/face"));
+  engine::DestroyImmediate(gone);
+  ASSERT_TRUE(StepUntil([&] { return first->sprite() != nullptr; }));
+  WWWUtil::Instance()->SetSpriteByUrl(second, server.Url("/face"));
+  EXPECT_EQ(engine::Require(second->sprite()).rect.width, 3);
+  EXPECT_FALSE(broken->sprite());
+}
+
+TEST_F(WebHelpers, VoiceMessagesGoToTheirServerUnlessTheIdWouldChangeTheAddress) {
+  // The port is fixed, so each process takes a loopback address of its own.
+  const std::string host =
+      engine::Format("127.{0}.{1}.{2}", 1 + getpid() / 65536, getpid() / 256 % 256, getpid() % 256);
+  HttpServer voice({.host = host, .port = 7199});
+  engine::State<engine::Settings>().Merge(R"({"voice": {"server": ")" + host + "\"}}");
+  voice.Handle("/req/", [](const HttpRequest& request) { return HttpAnswer{"id of " + request.body}; });
+  voice.Serve("/req/a/1.amr", "sound");
+
+  EXPECT_EQ(Hear("WWWUtil.Instance:PostChatVoiceMsg('sound', voice)"), "true id of sound");
+  EXPECT_EQ(Hear("WWWUtil.Instance:GetChatVoiceMsg('a/1.amr', voice)"), "true sound");
+  for (const char* id : {"../x", "a?b", "a#b", "%2e", "a\\\\b", "a b", "a\\n"}) {
+    EXPECT_EQ(Hear(engine::Format("WWWUtil.Instance:GetChatVoiceMsg('{0}', voice)", id)), "false ");
+  }
+  EXPECT_THAT(voice.TakeRequests(), SizeIs(2));
+}
+
+TEST_F(WebHelpers, StatisticsArePostedOnceThereIsAnAddress) {
+  auto& statistics = driver().AddComponent<Core::Game::Statistics>();
+  statistics.SendSystemStatistics("os", "shop", "1.1.0");
+  statistics.URL = server.Url();
+  statistics.SendLoadEndStatistics("os", "shop");
+  ASSERT_TRUE(StepUntil([&] { return logged().back().kind == engine::LogKind::Error; }));
+  EXPECT_THAT(TakeErrors(), ElementsAre("System Statistics Failed!!!"));
+  const HttpRequest sent = server.TakeRequests().at(0);
+  EXPECT_EQ(sent.path + sent.body, R"(/gameLoadTotle{"totleparam":{"app_num":")" +
+                                       engine::State<engine::Application>().DeviceId() +
+                                       R"(","channel":"shop","loadState":"ending","os":"os"}})");
+
+  auto& player = Game::Player::PlayerAttribute::Instance();
+  player.ParseJsonData(engine::ParseJson(R"([1, {"ip": "10.0.0.1"}, {"inner": {"ip": "no"}}])"));
+  EXPECT_EQ(player.PlayerIpAddress(), "10.0.0.1");
+}
+
+TEST_F(WebHelpers, LoadersTryThreeTimes) {
+  auto& simple = driver().AddComponent<SimpleLoader>();
+  auto& timed = driver().AddComponent<Core::Game::Downloader2>();
+  std::string heard;
+  const std::function<void()> loads[] = {
+      [&] {
+        simple.Load(
+            server.Url("/a"), [&](const WebRequest& request) { heard += request.text(); },
+            [&](const WebRequest&, const engine::Value& param) { heard += param.text(); }, "failed");
+      },
+      [&] {
+        timed.Load(
+            server.Url("/a"), [&](auto& text, auto&) { heard += text; }, [&] { heard += "failed"; }, nullptr, 5, 3);
+      },
+  };
+  for (const auto& load : loads) {
+    for (const auto& [failures, outcome] : {std::pair{2, "at last"}, {3, "failed"}}) {
+      ServeAfterFailures("/a", failures);
+      heard.clear();
+      load();
+      ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+      Step(3);
+      EXPECT_EQ(heard, outcome);
+      EXPECT_THAT(server.TakeRequests(), AllOf(SizeIs(3), Each(Field(&HttpRequest::target, StartsWith("/a?date=")))));
+    }
+  }
+}
+
+TEST_F(WebHelpers, ANewLoadAbandonsTheRunningTry) {
+  const TemporaryFolder folder;
+  auto& loader = driver().AddComponent<SimpleLoader>();
+  std::string heard;
+  for (const char* name : {"old", "http"}) {
+    loader.Load("file://" + folder.Write(name, name), [&](const WebRequest& request) { heard += request.text(); });
+    Step();
+  }
+  Step(3);
+  EXPECT_EQ(heard, "http");
+}
+
+class ListLoader : public WebHelpers {
+ protected:
+  std::string Download(std::vector<std::string> urls, bool resume, int timeOut = 1000) {
+    std::string outcome;
+    loader.Request(
+        std::move(urls), [&](const auto& all) { outcome += "done " + std::to_string(all.size()); },
+        [&](float progress) { EXPECT_THAT(progress, AllOf(Ge(0), Le(1))); }, [&] { outcome += "failed"; }, timeOut,
+        resume);
+    EXPECT_TRUE(StepUntil([&] { return !outcome.empty(); }));
+    Step(3);
+    return outcome;
+  }
+
+  HttpRequestLoader& loader = driver().AddComponent<HttpRequestLoader>();
+};
+
+TEST_F(ListLoader, ResumesFromWhatIsOnDisk) {
+  const std::string whole = "0123456789";
+  server.Handle("/file", [&](const HttpRequest& request) -> HttpAnswer {
+    const std::size_t from = std::stoul(request.header("Range").substr(6));
+    if (from >= whole.size()) return {.status = 416};
+    return {.body = whole.substr(from), .status = 206, .headers = {{"Content-Range", "bytes"}}, .breakAfter = 4};
+  });
+  EXPECT_EQ(Download({server.Url("/file?v=1")}, true), "done 1");
+  EXPECT_EQ(engine::ReadFile(dataFolder() + "/file"), whole);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("未知原因，下载中断"), StartsWith("未知原因，下载中断")));
+
+  EXPECT_EQ(Download({server.Url("/file")}, true), "done 1");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("416")));
+
+  // A server that knows no ranges sends everything again.
+  server.Serve("/file", "new");
+  EXPECT_EQ(Download({server.Url("/file")}, true), "done 1");
+  EXPECT_EQ(engine::ReadFile(loader.LocalFilePath()), "new");
+}
+
+TEST_F(ListLoader, GivesEachAddressTenAttempts) {
+  server.Handle("/stream", [](const auto&) { return HttpAnswer{.body = "of unknown length", .chunked = true}; });
+  ServeAfterFailures("/416", 9);
+  EXPECT_EQ(Download({server.Url("/416"), server.Url("/stream")}, false), "done 2");
+  EXPECT_EQ(loader.FileData(), "of unknown length");
+  EXPECT_EQ(loader.Progress(), 1);
+
+  ServeAfterFailures("/416", 10);
+  EXPECT_EQ(Download({server.Url("/416"), server.Url("/stream")}, false), "failed");
+  EXPECT_THAT(TakeErrors(), SizeIs(19));
+
+  const TcpServer silent;
+  EXPECT_EQ(Download({"http://127.0.0.1:" + std::to_string(silent.port())}, false, 1), "failed");
+}
+
+}  // namespace
