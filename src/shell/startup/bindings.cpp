@@ -57,6 +57,7 @@ void RegisterNodeHelpers(engine::Types& types) {
   using OnText = const TextCallback&;
   types.Statics("Extend.LuaExtend")
       .Static("AddGoComponent", &AddGoComponent)
+      .Static("AddCharacterComponent", &AddCharacterComponent)
       .Static("GetComponent", &GetComponent)
       .Static("CreateGameObject", &CreateGameObject)
       .Static("InstantiateGameObject", &InstantiateGameObject)
@@ -73,7 +74,9 @@ void RegisterAssetHelpers(engine::Types& types) {
       .Static("LoadAsset", &LoadAsset)
       .Static("LoadScenePrefabAsset", &LoadScenePrefabAsset)
       .Static("LoadSystemFont", &LoadSystemFont)
-      .Static("LoadBitmapFont", &LoadBitmapFont);
+      .Static("LoadBitmapFont", &LoadBitmapFont)
+      .Static("LoadEffect", &LoadEffect)
+      .Static("SetCharacterEffect", &SetCharacterEffect);
 }
 
 void RegisterWindowHelpers(engine::Types& types) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "characters/avatar/character_util.h"
+#include "characters/character_manager.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
@@ -12,6 +14,10 @@
 
 namespace Extend::LuaExtend {
 namespace {
+
+using Core::CharacterX::Character;
+using Core::CharacterX::CharacterManager;
+using Core::CharacterX::CharacterUtil::RequireComponent;
 
 void LogWeb(std::string_view step, std::string_view url, std::string_view label, std::string_view text) {
   using Tools::Web::WithoutSecrets;
@@ -45,9 +51,16 @@ ComponentRef AddGoComponentByReflect(const NodeRef& obj, std::string_view typeNa
   return obj && type ? ComponentRef(obj->AddComponent(*type)) : nullptr;
 }
 
+ComponentRef AddCharacterComponent(int characterId, std::string_view typeName) {
+  const auto character = CharacterManager::Instance().GetCharacter(characterId);
+  if (!character || typeName != "BoxCollider") return nullptr;
+  return RequireComponent<engine::BoxCollider>(*character);
+}
+
 ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName) {
   if (!obj) return nullptr;
   if (typeName == "MeshRenderer") return obj->GetComponent<engine::MeshRenderer>();
+  if (typeName == "Character") return obj->GetComponent<Character>();
   if (typeName == "NavMeshAgent") return obj->GetComponent<engine::NavAgent>();
   return nullptr;
 }

@@ -18,6 +18,8 @@ using Tools::Web::TextCallback;
 ComponentRef AddGoComponent(const NodeRef& obj, std::string_view typeName);
 /// Any described component.
 ComponentRef AddGoComponentByReflect(const NodeRef& obj, std::string_view typeName);
+/// "BoxCollider" only: the one on the character's node, which is added when there is none.
+ComponentRef AddCharacterComponent(int characterId, std::string_view typeName);
 /// "MeshRenderer", "Character", "SceneObject" or "NavMeshAgent".
 ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName);
 

@@ -15,4 +15,10 @@ void LoadScenePrefabAsset(const std::string& assetName, const ObjectCallback& fu
 void LoadSystemFont(const std::string& fontName, const ObjectCallback& function);
 void LoadBitmapFont(const std::string& bmFontName, const ObjectCallback& function);
 
+/// Calls the function only when there is such a template.
+void LoadEffect(const std::string& effectName, const ObjectCallback& function);
+/// Calls the function, with the effect's node, only when the character has an avatar to put it on.
+void SetCharacterEffect(int characterId, int index, const engine::MaybeText& effectName,
+                        const engine::Callback<void(const engine::Ref<engine::Node>&)>& function);
+
 }  // namespace Extend::ResLuaExtend
