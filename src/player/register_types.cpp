@@ -17,6 +17,7 @@
 #include "engine/widgets/bindings.h"
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
+#include "scene/bindings.h"
 #include "shell/bindings.h"
 #include "shell/startup/bindings.h"
 #include "ui/bindings.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
   foundation::RegisterFoundationTypes(types);
   RegisterShellTypes(types);
   RegisterCharacterTypes(types);
+  RegisterSceneTypes(types);
   UI::RegisterUiTypes(types);
 
   RegisterStartupTypes(types);

@@ -1,6 +1,7 @@
 #include "engine/tween/bindings.h"
 
 #include "engine/core/describe.h"
+#include "engine/tween/path_bindings.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -41,6 +42,14 @@ void RegisterTweenTypes(Types& types) {
   types.Enum<PathType>("Engine.PathType")
       .Constant("Linear", PathType::Linear)
       .Constant("CatmullRom", PathType::CatmullRom);
+  types.Enum<PathOrientation>("Engine.PathOrientation")
+      .Constant("None", PathOrientation::None)
+      .Constant("ToPath", PathOrientation::ToPath)
+      .Constant("LookAtTransform", PathOrientation::LookAtTransform)
+      .Constant("LookAtPosition", PathOrientation::LookAtPosition);
+
+  auto path = types.Component<TweenPath>("Engine.TweenPath");
+  DescribePathSettings(path).Field("playOnStart", &TweenPath::playOnStart);
 
   types.Class<Tween>("Engine.Tween")
       .Property("isActive", &Tween::isActive)

@@ -38,8 +38,10 @@ engine::Routine ListAsset::LoadAssetAsync() {
 
 engine::Routine SceneAsset::LoadAssetAsync() {
   co_await Asset::LoadAssetAsync();
-  operation = engine::State<engine::Library>().LoadSceneAsync(_SceneName, _LoadMode);
-  co_await operation;
+  const auto scene = engine::State<engine::Library>().LoadSceneAsync(_SceneName, _LoadMode);
+  operation = scene;
+  co_await scene;
+  sceneOpened = scene->result();
   operation = nullptr;
 }
 

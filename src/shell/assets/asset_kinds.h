@@ -62,10 +62,15 @@ class SceneAsset final : public Asset {
   engine::LoadSceneMode _LoadMode = engine::LoadSceneMode::Single;
   std::string _SceneName;
 
+  /// Whether the last load opened the scene.
+  bool opened() const { return sceneOpened; }
+
  private:
   void LoadAsset() override {}
   engine::Routine LoadAssetAsync() override;
   void UnloadAssetBundle() override;
+
+  bool sceneOpened = false;
 };
 
 }  // namespace Core::Asset

@@ -71,6 +71,9 @@ void RegisterNodeHelpers(engine::Types& types) {
 void RegisterAssetHelpers(engine::Types& types) {
   using namespace Extend::ResLuaExtend;
   types.Statics("Extend.ResLuaExtend")
+      .Static("StartSwitchScene", &StartSwitchScene)
+      .Static("AddSceneDataEntryToScene", &AddSceneDataEntryToScene)
+      .Static("AddSceneDataEntryToLogicObject", &AddSceneDataEntryToLogicObject)
       .Static("LoadAsset", &LoadAsset)
       .Static("LoadScenePrefabAsset", &LoadScenePrefabAsset)
       .Static("LoadSystemFont", &LoadSystemFont)

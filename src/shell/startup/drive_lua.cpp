@@ -2,6 +2,7 @@
 
 #include "foundation/logging/log_control.h"
 #include "foundation/settings/global.h"
+#include "scene/camera/camera_manager.h"
 #include "shell/assets/shader_manager.h"
 #include "shell/events/host_dispatcher.h"
 #include "shell/net/net_control.h"
@@ -46,6 +47,8 @@ void DriveLua::CheckComplete() {
   InitLogControl();
   InitNetModule();
   Core::ShaderX::ShaderManager::Instance().InitShaders();
+  CameraX::CameraManager::Instance().InitScreenCamera();
+  CameraX::CameraManager::Instance().InitUIModelCamera();
   InitLuaScrManager();
 }
 

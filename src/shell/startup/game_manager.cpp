@@ -1,4 +1,5 @@
 #include "shell/startup/game_manager.h"
+#include "scene/camera/camera_manager.h"
 
 #include <fmt/core.h>
 
@@ -18,6 +19,8 @@
 #include "ui/layers/ui_layer_tree.h"
 
 namespace Core::Game {
+using ::Game::CameraX::CameraManager;
+
 namespace {
 
 namespace AssetURL = Asset::AssetURL;
@@ -61,6 +64,8 @@ std::vector<Asset::AssetName> PreloadList() {
   return {
       {AssetType::Lua, std::string(AssetURL::GetLuaAssetName())},
       {AssetType::Shader, std::string(AssetURL::SHADER_ASSET_NAME)},
+      {AssetType::Fishing, std::string(CameraManager::Template_ScreenShotCam)},
+      {AssetType::Fishing, std::string(CameraManager::Template_UIModelCamera)},
   };
 }
 
@@ -87,6 +92,7 @@ void RestartApp() { QuitApp(); }
 
 void GameManager::Init(engine::Callback<> onComplete) {
   _InitCallBack = std::move(onComplete);
+  CameraManager::Instance().SetUICameraClearFlag(static_cast<int>(engine::ClearMode::Color));
 
   const auto original = engine::LoadBuiltIn<engine::Template>(kPanelTemplate);
   engine::Node& panel = engine::Instantiate(engine::Require(original));

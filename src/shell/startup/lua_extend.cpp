@@ -9,6 +9,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/renderer.h"
 #include "engine/world/template.h"
+#include "scene/scene_object.h"
 #include "shell/web/secrets.h"
 #include "shell/web/www_util.h"
 
@@ -42,6 +43,7 @@ void Post(const std::string& url, const std::string& data, const TextCallback& r
 ComponentRef AddGoComponent(const NodeRef& obj, std::string_view typeName) {
   if (!obj) return nullptr;
   if (typeName == "BoxCollider") return obj->AddComponent<engine::BoxCollider>();
+  if (typeName == "SceneObject") return obj->GetComponent<SceneObject>();
   if (typeName == "NavMeshAgent") return obj->AddComponent<engine::NavAgent>();
   return nullptr;
 }

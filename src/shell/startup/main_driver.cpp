@@ -6,6 +6,9 @@
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "foundation/text/language_manager.h"
+#include "scene/camera/camera_manager.h"
+#include "scene/graphics/graphics_manager.h"
+#include "scene/scene_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/assets/shader_manager.h"
 #include "shell/script/lua_scr_manager.h"
@@ -30,9 +33,12 @@ void MainDriver::InitManager() const {
   Core::Game::GameManager::Init();
   Core::Asset::AssetManager::Init();
   Core::ShaderX::ShaderManager::Init();
+  Core::Scene::SceneManager::Init();
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
+  CameraX::CameraManager::Init();
   AudioManager::Init();
+  GraphicsManager::Init();
 }
 
 void MainDriver::InitSetting() {

@@ -3,11 +3,37 @@
 #include "characters/character_manager.h"
 #include "characters/effects/effect_manager.h"
 #include "characters/slots/effect.h"
+#include "engine/core/log.h"
+#include "scene/data/scene_data_entry.h"
+#include "scene/scene_object.h"
 #include "shell/assets/asset_manager.h"
 
 namespace Extend::ResLuaExtend {
 
 using Core::Asset::AssetType;
+
+void StartSwitchScene(const std::string& sceneName, Core::Scene::SceneManager::SwitchCallback function) {
+  Core::Scene::SceneManager::Instance().StartSwitchScene(sceneName, std::move(function));
+}
+
+void AddSceneDataEntryToScene(engine::Node& sceneGo) {
+  using engine::LogError;
+  const auto scene = sceneGo.GetComponent<SceneObject>();
+  if (!scene) return LogError("在该场景根节点:" + sceneGo.name + "上没有找到SceneObject脚本");
+  if (!scene->logicObjects) {
+    return LogError("在该场景根节点的SceneObject脚本上没有找到SceneLogicObjectsTag脚本，根节点名为:" + sceneGo.name);
+  }
+  const auto logicObjects = sceneGo.FindChild("LogicObjects_" + std::to_string(scene->logicObjects->sceneId));
+  if (!logicObjects) return LogError("场景中没有找到名字为LogicObjects的物体节点！");
+  logicObjects->AddComponent<Game::Scene::SceneDataEntry>();
+}
+
+void AddSceneDataEntryToLogicObject(engine::Node& logicObjGo) {
+  if (!logicObjGo.GetComponent<SceneLogicObjectsTag>()) {
+    return engine::LogError("该物体上没有挂载SceneLogicObjectsTag的组件！物体名：" + logicObjGo.name);
+  }
+  logicObjGo.AddComponent<Game::Scene::SceneDataEntry>();
+}
 
 void LoadAsset(AssetType assetTypeNum, const std::string& assetName, const ObjectCallback& function, bool isAsync) {
   const auto handOver = [function](Core::Asset::Asset& asset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/scene_manager.h"
 #include "shell/assets/asset.h"
 
 /// The scripts' helpers for scenes, assets and effects. A load runs whether or not there is a function to call.
@@ -7,6 +8,13 @@ namespace Extend::ResLuaExtend {
 
 /// Gets an asset's main object, which may be missing.
 using ObjectCallback = engine::Callback<void(const std::shared_ptr<engine::Resource>&)>;
+
+/// A later switch replaces the function of one that is still loading.
+void StartSwitchScene(const std::string& sceneName, Core::Scene::SceneManager::SwitchCallback function);
+// Each makes logic objects report their data, or logs why it cannot.
+/// Those that AddLogicObjectsToScene has put under the root.
+void AddSceneDataEntryToScene(engine::Node& sceneGo);
+void AddSceneDataEntryToLogicObject(engine::Node& logicObjGo);
 
 void LoadAsset(Core::Asset::AssetType assetTypeNum, const std::string& assetName, const ObjectCallback& function,
                bool isAsync);

@@ -1,0 +1,2 @@
+#pragma name UI/BGBlur
+#include "blur"
