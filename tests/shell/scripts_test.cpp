@@ -3,6 +3,7 @@
 #include "engine/core/convert.h"
 #include "engine/render/texture_2d.h"
 #include "shell/script/lua_scr_manager.h"
+#include "shell/startup/global_object.h"
 #include "shell/timers/timer_manager.h"
 #include "shell/tools/frame_time_smoother.h"
 #include "support/shell_test.h"
@@ -99,6 +100,58 @@ TEST_F(Helpers, FormatTextsAndFindComponents) {
     node.transform.localScale = Engine.Vector3(2, 4, 0.5)
     return E.TransformScaleToLocal(node.transform, Engine.Vector3(1, 1, 1)))");
   EXPECT_THAT(engine::Cast<engine::Vector3>(scale), Near({0.5f, 0.25f, 2}));
+}
+
+TEST_F(Helpers, ASceneSwitchCanStartTheNextFromItsFunction) {
+  for (const char* name : {"Pond", "Brook"}) {
+    AddTemplate(AssetType::Scene, name,
+                R"({"nodes": [{"components": [{"type": "SceneObject"}], "name": ")" + std::string(name) + "\"}]}");
+  }
+  Lua(R"(
+    Core.Scene.SceneManager.Init()
+    local R = Extend.ResLuaExtend
+    R.StartSwitchScene("Pond", function(_, first)
+      visited = Extend.LuaExtend.GetComponent(first, "SceneObject").name
+      R.StartSwitchScene("Brook", function(ok, second) visited = visited .. second.name .. tostring(ok) end)
+    end))");
+  Step(20);
+  EXPECT_EQ(Lua("return visited"), "PondBrooktrue");
+}
+
+TEST_F(Helpers, SceneDataIsReportedFromTheTaggedNodeOnly) {
+  engine::Node& scene =
+      Spawn(R"({"name": "Pond", "components": [{"type": "SceneObject", "logicObjects": "LogicObjects"}],
+    "children": [{"name": "LogicObjects", "components": [{"type": "SceneLogicObjectsTag", "sceneId": 7}]}]})");
+  lua().SetGlobal("scene", scene);
+  Lua("R = Extend.ResLuaExtend; R.AddSceneDataEntryToScene(scene); R.AddSceneDataEntryToLogicObject(scene)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("场景中没有找到"), EndsWith("物体名：Pond")));
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+
+  Game::GlobalX::GlobalObject holder;
+  holder.VPZScene1Go = scene;
+  holder.DoInitVpzSceneLogic();
+  holder.DoInitVpzSceneLogic();
+  scene.GetChild(0).name = "LogicObjects_7";
+  Lua("R.AddSceneDataEntryToScene(scene)");
+  EXPECT_THAT(TakeEvents(), AllOf(SizeIs(2), Each(Field(&RaisedEvent::name, "SEND_SCENE_DATA_TO_LUA"))));
+}
+
+TEST_F(Helpers, CharacterAndEffectHelpersPassOverWhatIsMissing) {
+  AddTemplate(AssetType::Effect, "glint", "{}");
+  EXPECT_EQ(Lua(R"(
+    Core.EffectX.EffectManager.Init()
+    Core.CharacterX.CharacterManager.Init()
+    local E, R, heard = Extend.LuaExtend, Extend.ResLuaExtend, ""
+    local function note(object) heard = heard .. object.name end
+    Core.CharacterX.CharacterManager.Instance:AddCharacter(nil)
+    assert(E.AddCharacterComponent(1, "BoxCollider") == assert(E.AddCharacterComponent(1, "BoxCollider")))
+    assert(not E.AddCharacterComponent(2, "BoxCollider") and not E.AddCharacterComponent(1, "NavMeshAgent"))
+    R.SetCharacterEffect(2, 0, "glint", note)
+    R.LoadEffect("glint", note)
+    R.LoadEffect("none", note)
+    return heard)"),
+            "glint");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("(Effect, none)")));
 }
 
 TEST_F(Helpers, TheTimerManagerDefersChangesAndRestoresTheSpeed) {

@@ -43,7 +43,6 @@ void Post(const std::string& url, const std::string& data, const TextCallback& r
 ComponentRef AddGoComponent(const NodeRef& obj, std::string_view typeName) {
   if (!obj) return nullptr;
   if (typeName == "BoxCollider") return obj->AddComponent<engine::BoxCollider>();
-  if (typeName == "SceneObject") return obj->GetComponent<SceneObject>();
   if (typeName == "NavMeshAgent") return obj->AddComponent<engine::NavAgent>();
   return nullptr;
 }
@@ -63,6 +62,7 @@ ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName) {
   if (!obj) return nullptr;
   if (typeName == "MeshRenderer") return obj->GetComponent<engine::MeshRenderer>();
   if (typeName == "Character") return obj->GetComponent<Character>();
+  if (typeName == "SceneObject") return obj->GetComponent<SceneObject>();
   if (typeName == "NavMeshAgent") return obj->GetComponent<engine::NavAgent>();
   return nullptr;
 }
