@@ -217,4 +217,6 @@ void RegisterCharacterTypes(engine::Types& types) {
   Core::CharacterX::DescribeControllers(types);
   Core::CharacterX::DescribeCharacter(types);
   Core::CharacterX::DescribeRegistry(types);
+  Core::Entities::RegisterEntityTypes(types);
+  RegisterArtTypes(types);
 }

@@ -16,3 +16,7 @@ void RegisterEffectTypes(engine::Types& types);
 namespace Core::CharacterX {
 void RegisterAvatarTypes(engine::Types& types);
 }
+namespace Core::Entities {
+void RegisterEntityTypes(engine::Types& types);
+}
+void RegisterArtTypes(engine::Types& types);

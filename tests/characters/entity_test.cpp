@@ -1,0 +1,98 @@
+#include "characters/characters_test.h"
+#include "characters/entities/entity_manager.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace testing_support {
+namespace {
+
+using namespace Core::Entities;
+
+class EntityTest : public CharactersTest {
+ protected:
+  EntityTest() { EntityManager::Init(); }
+
+  static EntityManager& entities() { return EntityManager::Instance(); }
+  static Entity& Villager() {
+    Entity& entity = entities().AddEntity(nullptr);
+    entity.SetEntityAvatar("villager");
+    return entity;
+  }
+};
+
+TEST_F(EntityTest, AReusedEntityHasANewIdAndIsStillSwitchedOff) {
+  EXPECT_EQ(Script(R"(
+    local entities = Core.Entities.EntityManager.Instance
+    local first = entities:AddEntity(nil)
+    first.ColliderCtrl.BoxCollider.isTrigger = true
+    first.ColliderCtrl.TriggerCallBack = print
+    entities:AddEntity(nil)
+    entities:ClearAllEntity()
+    assert(first.node.name == "0" and not pcall(entities.GetEntity, entities, 1))
+    assert(not pcall(entities.RemoveEntity, entities, 2))
+
+    assert(entities:AddEntity(nil) == first and entities:GetEntity(3) == first and first.node.name == "3")
+    local collider = first.ColliderCtrl
+    assert(not (first.node.activeSelf or collider.BoxCollider.enabled or collider.BoxCollider.isTrigger))
+    assert(collider.TriggerCallBack == nil))"),
+            "");
+}
+
+TEST_F(EntityTest, WhatIsReturnedTwiceIsHandedOutOnce) {
+  Entity& entity = entities().AddEntity(nullptr);
+  const auto avatar = entities().LoadEntityAvatar("villager");
+  const auto effect = entities().LoadEffect("sparkle");
+  // In the second round they come back exactly as the pools handed them out.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 2; ++i) {
+      entities().RemoveEntity(entity);
+      entities().UnloadEntityAvatar(avatar);
+      entities().UnloadEffect(effect);
+    }
+    EXPECT_EQ(effect->Path(), "EntityManager/_EffectPoolRoot/_EffectPoolRoot_sparkle/sparkle");
+    for (const bool same : {true, false}) {
+      EXPECT_EQ(&entities().AddEntity(nullptr) == &entity, same);
+      EXPECT_EQ(entities().LoadEntityAvatar("villager") == avatar, same);
+      EXPECT_EQ(entities().LoadEffect("sparkle") == effect, same);
+    }
+  }
+}
+
+TEST_F(EntityTest, AFashionBorrowsTheWearersBonesUntilItIsPooled) {
+  EntityAvatarCtrl& wearer = Villager().EntityAvatarCtrl();
+  const auto vest = wearer.FashionCtrl().SetFashion(0, "angler_vest");
+  const auto skin = vest->_Renderer.As<engine::SkinnedMeshRenderer>();
+  EXPECT_TRUE(skin->bones == wearer.EntityAvatar()->_FashionBones);
+  EXPECT_TRUE(wearer.FashionCtrl().SetFashion(0, "angler_vest") == vest);
+  wearer.FashionCtrl().ClearFashion(0);
+  EXPECT_TRUE(skin->bones == vest->_FashionBones);
+  EXPECT_FALSE(vest->node().activeSelf());
+}
+
+TEST_F(EntityTest, AnotherNamePoolsEverythingEvenIfItFailsToLoad) {
+  Entity& entity = Villager();
+  EntityAvatarCtrl& wearer = entity.EntityAvatarCtrl();
+  EXPECT_FALSE(wearer.AccessoryCtrl().SetAccessory(0, "angler_hat") || wearer.EffectCtrl().SetEffect(3, "sparkle"));
+  const auto hat = wearer.AccessoryCtrl().SetAccessory(1, "angler_hat")->EntityAvatar();
+  const auto effect = wearer.EffectCtrl().SetEffect(0, "sparkle");
+  EXPECT_TRUE(hat->node().activeInHierarchy() && effect->IsChildOf(entity.node()));
+
+  EXPECT_FALSE(entity.SetEntityAvatar("angler"));
+  EXPECT_FALSE(wearer.EntityAvatar() || wearer.AccessoryCtrl().GetAccessory(1) || wearer.EffectCtrl().GetEffect(0));
+  EXPECT_EQ(entity.node().childCount(), 0);
+  entities().ClearPools();
+  Step();
+  EXPECT_FALSE(hat || effect || Node::Find("angler"));
+  EXPECT_TRUE(entities().LoadEffect("sparkle"));
+}
+
+TEST_F(EntityTest, AHeldUpLoadGivesNothingAndLeavesNothing) {
+  HoldUp(AssetType::Effect, "sparkle");
+  const std::size_t nodes = world().nodeCount();
+  EXPECT_FALSE(entities().LoadEffect("sparkle") || entities().LoadTexture(""));
+  FinishLoads();
+  EXPECT_EQ(world().nodeCount(), nodes);
+  EXPECT_TRUE(entities().LoadTexture("stamp") && entities().LoadAudioClip("plop"));
+}
+
+}  // namespace
+}  // namespace testing_support
