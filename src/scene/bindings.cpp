@@ -51,6 +51,8 @@ void RegisterSceneTypes(engine::Types& types) {
   scene::RegisterCameraTypes(types);
   scene::RegisterCaptureTypes(types);
   scene::RegisterDataTypes(types);
+  scene::RegisterEffectTypes(types);
   scene::RegisterGraphicsTypes(types);
   scene::RegisterInputTypes(types);
+  scene::RegisterProfilingTypes(types);
 }

@@ -14,4 +14,5 @@ void RegisterDataTypes(engine::Types& types);
 void RegisterEffectTypes(engine::Types& types);
 void RegisterGraphicsTypes(engine::Types& types);
 void RegisterInputTypes(engine::Types& types);
+void RegisterProfilingTypes(engine::Types& types);
 }  // namespace scene

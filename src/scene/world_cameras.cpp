@@ -12,6 +12,10 @@ engine::Ref<engine::Camera> SceneCamera() {
 
 engine::Ref<engine::Camera> FishingCamera() { return nullptr; }
 
+bool IsFishingViewShown() { return false; }
+
+std::optional<engine::Ray> ActiveCastRange() { return std::nullopt; }
+
 std::shared_ptr<engine::Texture> CatchPhoto() { return nullptr; }
 
 }  // namespace scene

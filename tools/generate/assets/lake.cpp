@@ -176,22 +176,20 @@ Mesh Water() {
   return water.Paint([](Vec3 at) { return mix(Rgb(0x58aaa8), Rgb(0x246a8e), Ramp(0, -25, Inland({at.x, at.z}))); });
 }
 
-Mesh Sky() {
-  constexpr float kRadius = 400;
-  const Spline<Color> colors{Rgb(0xdcecf2), Rgb(0x93c5ec), Rgb(0x68a8e4), Rgb(0x5596dc), Rgb(0x4a8ad4)};
-  return Sphere(kRadius, 14).InsideOut().Paint([&](Vec3 at) { return colors(at.y / kRadius); });
-}
-
 Model Lake() {
   Random random(7);
   Mesh props = Jetty(random).Add(Hut());
   Mesh obstacles = Box(kHutSize).Move(kHut + kUp * kHutSize.y / 2.f);
-  const auto stand = [&](Mesh prop, Vec2 at, float width) {
-    props.Add(prop.Move(OnGround(at)));
+  const auto stand = [&](Mesh prop, Vec2 at, float width) -> Mesh {
     obstacles.Add(Box({width, 2, width}).Move(OnGround(at) + kUp));
+    return prop.Move(OnGround(at));
   };
-  for (const Vec2 at : {Vec2(8, -14), Vec2(15, -22), Vec2(-17, -13)}) stand(LeafyTree(random), at, 0.8f);
-  for (const Vec2 at : {Vec2(5, -21), Vec2(-5, -12)}) stand(Rock(random).Scale(1.5f), at, 1.8f);
+  Model lake;
+  // Meshes of their own, so that one can be hidden when it comes between the camera and the angler.
+  lake.AddMesh("Tree1", {stand(LeafyTree(random), {8, -14}, 0.8f)});
+  lake.AddMesh("Tree2", {stand(LeafyTree(random), {15, -22}, 0.8f)});
+  lake.AddMesh("Tree3", {stand(LeafyTree(random), {-17, -13}, 0.8f)});
+  for (const Vec2 at : {Vec2(5, -21), Vec2(-5, -12)}) props.Add(stand(Rock(random).Scale(1.5f), at, 1.8f));
 
   for (const Habitat& habitat :
        {Habitat{Pine, 95, 125, {4, 26}, {1.1f, 2}}, Habitat{Pine, 22, 42, {5, 40}, {0.9f, 1.5f}},
@@ -200,11 +198,9 @@ Model Lake() {
     props.Add(Scatter(habitat, random));
   }
 
-  Model lake;
   lake.AddMesh("Terrain", {Hazy(Terrain().Add(Mountains()))});
   lake.AddMesh("Props", {Hazy(props)});
   lake.AddMesh("Water", {Water()});
-  lake.AddMesh("Sky", {Sky()});
   const Mesh deck = Level({-kJettyHalfWidth, kBankHigh.y}, {kJettyHalfWidth, kJettyEnd}, kBankHeight);
   lake.AddMesh("Walkable", {Level(kBankLow, kBankHigh, kBankHeight).Add(deck)});
   lake.AddMesh("Obstacles", {obstacles});
@@ -220,11 +216,16 @@ Picture Ripples() {
   });
 }
 
+Picture CloudCover() {
+  return Picture(256, 256).Shade([](Vec2 uv) { return Color(Vec3(Clouds(uv * 6.f, 5, 6)), 1); });
+}
+
 }  // namespace
 
 void WriteLake(const Output& out) {
   out.Write("Scene/lake.bundle/model.glb", Lake());
   out.Write("Scene/lake.bundle/ripples.png", Ripples());
+  out.Write("Scene/lake.bundle/clouds.png", CloudCover());
 }
 
 }  // namespace generate
