@@ -14,10 +14,12 @@ class AvatarTest : public CharactersTest {
  protected:
   /// A fashion whose node "Cape" has these further fields and components.
   void AddCape(std::string_view name, const std::string& skin, const std::string& more = "") {
-    AddTemplate(AssetType::Avatar_Prefab, name, R"({
+    AddTemplate(AssetType::Avatar_Prefab, name,
+                R"({
       "components": [{"type": "Core.CharacterX.Avatar", "_MainRenderer": "Cape"}],
       "children": [{"name": "Hips"}, {"name": "Tail"}, {"name": "Cape", "position": [0, 1, 0],
-                    "components": [{"type": "SkinnedMeshRenderer", )" + skin + "}" + more + "]}]}");
+                    "components": [{"type": "SkinnedMeshRenderer", )" +
+                    skin + "}" + more + "]}]}");
   }
 
   engine::Material& Skin() { return *angler.GetMainRender()->Renderer()->material(); }
@@ -31,11 +33,11 @@ TEST_F(AvatarTest, AFailedBindKeepsTheOldAvatar) {
   for (const char* name : {"", "angler", "plain", "nobody"}) angler.SetAvatar(name);
   Step();
   EXPECT_TRUE(old && angler.Avatar() == old);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Set Avatar Error: Avatar Name is Null Or Empty",
-                                        "Load Avatar Error: Avatar Script is not Exist (plain)",
-                                        HasSubstr("Load Asset Error"),
-                                        "Load Avatar Asset Error: Avatar Asset is not Exist (nobody)",
-                                        HasSubstr("Load Avatar Error: ")));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("Set Avatar Error: Avatar Name is Null Or Empty",
+                  "Load Avatar Error: Avatar Script is not Exist (plain)", HasSubstr("Load Asset Error"),
+                  "Load Avatar Asset Error: Avatar Asset is not Exist (nobody)", HasSubstr("Load Avatar Error: ")));
 }
 
 TEST_F(AvatarTest, ANewAvatarEmptiesTheSlotsAndInheritsTheirShadowSetting) {
@@ -156,10 +158,10 @@ TEST_F(AvatarTest, ASlotWithoutAPointStaysEmpty) {
   EXPECT_FALSE(angler.SetEffect(-1, "sparkle")->SceneNode());
   EXPECT_FALSE(angler.SetEffect(1, "sparkle")->SceneNode());
   EXPECT_EQ(angler.GetAllEffect().size(), 2);
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("Set Accessory Error: Index is Greater than Accessory Point List's length (5>=3)",
-                          "Set Effect Error: Index is Less than Zero (-1)",
-                          "Set Effect Error: Effect Point is Null (1)"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("Set Accessory Error: Index is Greater than Accessory Point List's length (5>=3)",
+                  "Set Effect Error: Index is Less than Zero (-1)", "Set Effect Error: Effect Point is Null (1)"));
 }
 
 TEST_F(AvatarTest, HidingTheAvatarReachesAllThatItWears) {
@@ -182,8 +184,8 @@ TEST_F(AvatarTest, ALoadedEffectPausesStopsAndPlays) {
   using namespace Core::EffectX;
   EffectManager::Init();
   Ref<Effect> effect;
-  EffectManager::Instance().LoadEffect("sparkle",
-                                       [&](const auto& model) { effect = Instantiate(*model).template GetComponent<Effect>(); });
+  EffectManager::Instance().LoadEffect(
+      "sparkle", [&](const auto& model) { effect = Instantiate(*model).template GetComponent<Effect>(); });
   auto& animator = effect->node().AddComponent<engine::Animator>();
   effect->components.insert(effect->components.end(), {nullptr, animator});
   const auto particles = effect->node().GetComponent<engine::ParticleSystem>();

@@ -112,9 +112,9 @@ TEST_F(CharactersTest, AThousandDressedCharactersLeaveNothingBehind) {
     character.SetAvatarShadowEnable(true);
     const auto voice = character.AddAudioPlayer();
     character.PlayAudio("footstep", false, false, 1, 1);
-    made.insert(made.end(), {vest, hat, character.AvatarCtrl(), voice->AudioSource(), vest->Renderer()->material(),
-                             hat->GetMainRender()->Renderer()->material(),
-                             character.GetMainRender()->Renderer()->material()});
+    made.insert(made.end(),
+                {vest, hat, character.AvatarCtrl(), voice->AudioSource(), vest->Renderer()->material(),
+                 hat->GetMainRender()->Renderer()->material(), character.GetMainRender()->Renderer()->material()});
   }
   for (int id = 1; id <= 1000; ++id) registry().RemoveCharacter(id);
   Step();

@@ -40,10 +40,8 @@ void RegisterEntityTypes(engine::Types& types) {
       .Method("SetEntityAvatar", &EntityAvatarCtrl::SetEntityAvatar)
       .Method("ClearEntityAvatar", &EntityAvatarCtrl::ClearEntityAvatar);
 
-  types.Class<NavCtrl>("Core.Entities.NavCtrl")
-      .ReadOnly("NavMeshAgent", &NavCtrl::NavMeshAgent);
-  types.Class<AudioCtrl>("Core.Entities.AudioCtrl")
-      .ReadOnly("AudioSource", &AudioCtrl::AudioSource);
+  types.Class<NavCtrl>("Core.Entities.NavCtrl").ReadOnly("NavMeshAgent", &NavCtrl::NavMeshAgent);
+  types.Class<AudioCtrl>("Core.Entities.AudioCtrl").ReadOnly("AudioSource", &AudioCtrl::AudioSource);
   types.Class<ColliderCtrl>("Core.Entities.ColliderCtrl")
       .ReadOnly("BoxCollider", &ColliderCtrl::BoxCollider)
       .ReadOnly("Rigidbody", &ColliderCtrl::Rigidbody)

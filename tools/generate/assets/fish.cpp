@@ -149,6 +149,8 @@ void AddFishClips(Model& fish) {
   for (const float side : {-1, 1}) {
     fish.AddClip(side < 0 ? "TurnLeft" : "TurnRight", 0.5f,
                  [&](NodeTree& pose, float t) { Undulate(pose, t, 6, side * 20 * Sin(t / 2)); });
+    fish.AddClip(side < 0 ? "SwimLeft" : "SwimRight", 1,
+                 [&](NodeTree& pose, float t) { Undulate(pose, t, 9, side * 9); });
   }
 }
 
