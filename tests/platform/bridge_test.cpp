@@ -1,0 +1,251 @@
+#include <zbar.h>
+
+#include "engine/core/files.h"
+#include "engine/device/settings.h"
+#include "engine/widgets/graphics/image.h"
+#include "platform/bridge/ios_plugin_tool.h"
+#include "platform/bridge/qr_code.h"
+#include "platform/bridge/voice_timer.h"
+#include "platform_test.h"
+#include "ui/layers/ui_global.h"
+
+namespace {
+
+using namespace HostEvent;
+using engine::Value;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::Raised;
+
+using BridgeTest = PlatformTest;
+
+TEST_F(BridgeTest, EachOperationCallsItsJavaMethod) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Shake()", "ClickShake()"},
+      {"GetWifiInfo()", "GetWifiInfo()"},
+      {"GetBatteryInfo()", "GetBatteryInfo()"},
+      {"OpenVideoCamera()", "TakePhoto('video_camera')"},
+      {"OpenPhotoAlbum()", "TakePhoto('photo_album')"},
+      {"GetURLRoomId()", "GetURLRoomId()"},
+      {"GetWxUserCode()", "WXLogin()"},
+      {"SendScreenShotToWX(1, 'a.png')", "SendImgToWX('" + dataFolder() + "/Screenshot/a.png', 1)"},
+      {"StartShareRoom('t', 'd', 'u')", "StartShareRoom('t', 'd', 'u')"},
+      {"StartInvitePlayer('t', 'd', 'u')", "StartInvitePlayer('t', 'd', 'u')"},
+      {"StartShareSpace('t', nil, 'u')", "StartShareSpace('t', , 'u')"},
+      {"copyContentToClipboard('c')", "copyTextToClipboard('c')"},
+      {"RequestPayWaySdk(1, 'r', 'o', 'a')", "CallPlayerRecharge('o')"},
+      {"RequestPayWaySdk(2, 'r', 'o', 'a')", "CallPlayerAlipayRecharge('r', 'o', 'a')"},
+      {"RequestPayWaySdk(3, 'r', 'o', 'a')", ""},
+      {"OnYbLogin()", "loginVJSDK()"},
+      {"OnXVLogin()", "loginVJSDK()"},
+      {"OnXVLogout()", "logoutVJSDK()"},
+      {"OnYBCongzi('id', 'name', 'desc', 1.5, 2, 3, 'order', 'url', 'extra')", "payVJSDK('order', 3f, 'id', 'name', 'extra', 'url')"},
+      {"ReqOpenAdvert(1, 'unit', 2, 3, 'user', 'data', '{}')", "showVJSDKRewardVideo()"},
+      {"OnXVPay('store', 'a', 'b', 'c', 1.5, 2, 3, 'd', 'e', 4, 'f', 'g', 'h', 'i', 'j')",
+       "OnXVPay('a', 'b', 'c', 1.5d, 2, 3d, 'd', 'e', 4, 'f', 'g', 'h', 'i', 'j')"},
+      {"ShowXVVideo(1, 2, 3, 4)", "ShowXVVideo(1, 2, 3, 4)"},
+      {"HideXVVideo()", "HideXVVideo()"},
+      {"BIGameLoadStart()", "BIGameLoadStart()"},
+      {"BIGameLoadOver()", "BIGameLoadOver()"},
+      {"BILoginEnd('j')", "BILoginEnd('j')"},
+      {"BIRoleCreated('j')", "BIRoleCreated('j')"},
+      {"BIGameEnter('j')", "BIGameEnter('j')"},
+      {"BIRoleLevelUpgrade('j')", "BIRoleLevelUpgrade('j')"},
+      {"SendImgToWX()", ""},
+      // These need the KQ login, which tests/e2e covers.
+      {"OnYbLogout()", ""},
+      {"OnGetYBUserToken()", ""},
+  };
+  for (const auto& [operation, call] : cases) {
+    Lua("tool:" + operation);
+    EXPECT_EQ(TakeCalls(), call) << operation;
+  }
+}
+
+using VariantTest = testing_support::ShellTest;
+
+TEST_F(VariantTest, TheFirstVariantStaysAndTakesNoActivityOffAndroid) {
+  engine::State<engine::NativeBridge>().isAndroid = false;
+  PluginTool& first = AndroidPluginTool::CreateAndroidPluginTool();
+  EXPECT_EQ(&IOSPluginTool::CreateIOSPluginTool(), &first);
+  EXPECT_FALSE(first.Init());
+  first.Shake();
+  EXPECT_THAT(static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls(), IsEmpty());
+}
+
+TEST_F(BridgeTest, TheActivityAnswersInALaterFrame) {
+  engine::State<engine::Settings>().Merge(R"({"activity": {"answers": {"GetBatteryInfo": {"BatteryInfo": "0.25"}}}})");
+  Lua("tool:GetBatteryInfo()");
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  Step();
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_BATTERY_CHANGE, 0.25f)));
+}
+
+TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
+  Lua(R"(receiver:SaveAdvertBackData('{"Token":"hush","AdvertObject":7,"AdvertFuncType":"1","AdvertFuncId":2}'))");
+  const struct {
+    const char* answer;
+    Value argument;
+    std::string_view event;
+    Value payload = argument;
+  } cases[] = {
+      {"WifiInfo", "-50", C2L_WIFI_INFO, 3},
+      {"WifiInfo", "-51", C2L_WIFI_INFO, 2},
+      {"WifiInfo", "-70", C2L_WIFI_INFO, 2},
+      {"WifiInfo", "-71", C2L_WIFI_INFO, 1},
+      {"SendNetworkInfo", "-1", C2L_WIFI_INFO, 0},
+      {"SendNetworkInfo", "5", C2L_WIFI_INFO, 3},
+      {"CallEnterGameRoom", "1024", C2L_CLICK_URL, 1024},
+      {"ReceiveIphoneModel", "x", C2L_IPHONE_MODEL},
+      {"getWxTokenByRefreshToken", "x", C2L_REFRESH_TOKEN_JSON},
+      {"getWxToken", "x", C2L_GET_TOKEN_JSON},
+      {"onUserCode", "x", C2L_REQ_GET_WXTOKEN_JSON},
+      {"ReceiveChargeProductInfos", "x", C2L_IOS_IPA_PRODUCT},
+      {"OnYbSDKFuncCallBack", "x", C2L_REQ_SDK_FUNC_CALL},
+      {"OnYbSDKInitCallBack", "x", C2L_REQ_SDK_INIT},
+      {"OnRequestPermissionsResultCallBack", "x", C2L_REQ_PERMISSION_RESULT},
+      {"OnYbSDKSwitchAccountCallBack", "x", C2L_REQ_SDK_SWITCH_ACCOUNT},
+      {"OnYbSDKLoginCallBack", "x", C2L_REQ_SDK_LOGIN},
+      {"OnYbSDKLogoutCallBack", "x", C2L_REQ_SDK_LOGOUT},
+      {"OnGetYBUserTokenCallBack", "hush", "C2L_SDK_LOGIN_TOKEN"},
+      {"OnGetYBUserIdCallBack", "x", "C2L_SDK_UID"},
+      {"OnGetYBUserNameCallBack", "x", "C2L_SDK_USER_NAME"},
+      {"OnGetYBRealNameCallBack", "x", "C2L_SDK_REAL_NAME"},
+      {"OnGetYBAgeCallBack", "x", "C2L_SDK_AGE"},
+      {"OnGetYBChannelIdCallBack", "channel", "C2L_SDK_CHANNEL"},
+      {"OnGetYBChannelTypeCallBack", 4, "C2L_SDK_CHANNEL_TYPE"},
+      {"OnGetYbCPSChannelIdCallBack", "cps", C2L_GET_SDK_CPS_CHANNEL},
+      {"OnYBCongziCallBack", "x", C2L_REQ_SDK_PAY},
+      {"OnYBWxInfoCallBack", "x", C2L_REQ_SDK_WX_INFO},
+      {"OnXVSDKLoginCallBack", R"({"token":"hush"})", C2L_REQ_XV_SDK_LOGIN},
+      {"OnXVSDKLogoutCallBack", "x", C2L_REQ_XV_SDK_LOGOUT},
+      {"OnXVSDKPayCallBack", "x", C2L_REQ_XV_SDK_PAY},
+      {"OnPelidoSDKLoginCallBack", "x", C2L_REQ_PELIDO_SDK_LOGIN},
+      {"OnPelidoSDKLogoutCallBack", "x", C2L_REQ_PELIDO_SDK_LOGOUT},
+      {"OnPelidoSDKPayCallBack", "x", C2L_REQ_PELIDO_SDK_PAY},
+      {"OnPelidoSDKQueryPaySupportCallback", "x", C2L_REQ_PELIDO_SDK_QUERY_PAY_SUPPORT},
+      {"OnPelidoSDKRealNameCallback", "x", C2L_REQ_PELIDO_SDK_REAL_NAME},
+      {"OnPelidoSDKCheckDeviceRealNameCallback", "x", C2L_REQ_PELIDO_SDK_CHECK_DEVICE_REAL_NAME},
+      {"OnPelidoSDKAntiAddictionCallback", "x", C2L_REQ_PELIDO_SDK_ANTI_ADDICTION},
+      {"OnPelidoSDKRegisterDeepLinkCallback", "x", C2L_REQ_PELIDO_SDK_REGISTER_DEEP_LINK},
+      {"OnVJSDKLogout", "x", C2L_REQ_SDK_LOGOUT},
+      {"OnVJSDKPay", "x", C2L_REQ_SDK_PAY},
+      {"OnVJSDKLogin", R"({"channel": "a\",\"code\":1", "userId": 12345, "code": 0, "more": 1})", C2L_REQ_SDK_LOGIN,
+       R"({"code":0,"userId":"12345","channel":"a\",\"code\":1"})"},
+      {"OnAdvertCallBack", R"({"eventType": 3, "adType": 1, "adUnitId": "u"})", C2L_ADVERT_RESULT,
+       R"({"adType":1,"adUnitId":"u","eventType":3,"Token":"hush","AdvertObject":"7","AdvertFuncType":1,"AdvertFuncId":2})"},
+  };
+  for (const auto& [answer, argument, event, payload] : cases) {
+    Answer(answer, argument);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Raised(event, payload))) << answer;
+  }
+  Answer("OnVJSDKVideoError", "x");
+  Answer("OnCancelWxLogin", std::nullopt);
+  Answer("CallEnterGameRoom", "0");
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_HIDE_WAIT_PANEL)));
+  EXPECT_EQ(Lua("return tool.YbSDKChannelId .. tool.YbSDKChannelType .. tool.YbSDKCPSChannelId"), "channel4cps");
+  ExpectNotLogged("hush");
+}
+
+TEST_F(BridgeTest, AMalformedAnswerIsOneErrorLineAndRaisesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"WifiInfo", "strong"},           {"BatteryInfo", ""},       {"CallEnterGameRoom", "99999999999"},
+      {"ReceiveBuyProductResult", "1"}, {"OnCallBackIsIpad", "y"}, {"OnVJSDKLogin", R"({"token": "hush)"},
+      {"OnVJSDKLogin", R"({"code":0})"}, {"OnAdvertCallBack", "{}"}, {"OnCallGetPhoto", "a/../../secret.png"},
+      {"VoiceCallBack", "../a.amr"},    {"NoticePhoneData", "a,b"}, {"TalkWordEnd", "/no/such/file"},
+      {"NoSuchAnswer", ""}};
+  for (const auto& [answer, argument] : cases) {
+    Answer(answer, argument);
+    Step(5);
+    EXPECT_EQ(TakeErrors().size(), 1u) << answer;
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << answer;
+  }
+  EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), true);
+  ExpectNotLogged("hush");
+}
+
+TEST_F(BridgeTest, TheNotchFlagIsStoredEvenWhenTheInsetsFail) {
+  const auto& metrics = UI::UIFramework::UIGlobal::Instance();
+  Answer("OnCallBackIsIphoneX", "True,80,0,2260");
+  EXPECT_FALSE(metrics.IsIphoneX);
+  Answer("OnCallBackIsIphoneX", "true,1,0");
+  EXPECT_TRUE(metrics.IsIphoneX);
+  EXPECT_EQ(metrics.IphoneXSafeAreaLeft, 80);
+  EXPECT_EQ(metrics.IphoneXSafeAreaRight, 96);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
+  engine::WriteFileAtomically(dataFolder() + "/take.amr", "bytes");
+  lua().SetGlobal("take", dataFolder() + "/take.amr");
+  EXPECT_EQ(Lua(R"(
+    local heard = ""
+    local function hear(...) for _, value in ipairs {...} do heard = heard .. tostring(value) .. " " end heard = heard .. "| " end
+    receiver.onReceiveProductResult = PluginToolCallBack.OnReceiveProductResult.New(hear)
+    receiver:AddLuaFuncToReceiveProductReceipt(hear)
+    receiver:ReceiveBuyProductResult("1,gold")
+    for _, receipt in ipairs {"", "first", "second"} do receiver:ReceiveBuyProductReceipt(receipt) end
+
+    receiver:AddLuaFuncToTalkEndCallback(hear)
+    receiver:TalkWordMessage("tight ") receiver:TalkWordMessage("lines") receiver:TalkTime("3")
+    receiver:TalkWordEnd(take)
+    receiver:TalkWordEnd(take)
+    return heard)"), "1 | gold first |  second | 3 tight lines bytes | ");
+}
+
+TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
+  Lua(R"(receiver:WriteVoiceToFile("#!AMR\n" .. (string.char(0x3C) .. ("\0"):rep(31)):rep(25)) receiver:VoiceCallBack("Voice/audio.amr"))");
+  Step(5);
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_START_PLAY_VOICE)));
+  EXPECT_EQ(Lua("return receiver.IosVoice.isPlaying"), true);
+
+  int ends = 0;
+  VoiceTimer::AddTimer(0.5f, [&] { ++ends; }, true);
+  VoiceTimer::AddTimer(0.5f, [&] { ends += 10; }, false)->StopTimer();
+  StepSeconds(0.4f);
+  EXPECT_EQ(ends, 0);
+  StepSeconds(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(PluginToolCallBack::UrlEncode("\na"), "%0a%61");
+}
+
+TEST_F(BridgeTest, AScreenshotIsWrittenOnlyWithoutACallback) {
+  const std::string file = dataFolder() + "/Screenshot/ScreenShotDefault.png";
+  Lua("tool:DoScreenshotWithQRCode()");
+  Step();
+  auto& image = engine::Node::Create().AddComponent<engine::Image>();
+  PluginTool::Instance()->SetScreenshotImage(&image);
+  EXPECT_EQ(engine::Require(image.sprite()).rect.width, 1334);
+
+  Lua("tool:DoScreenshot(function(path, texture) taken = path .. texture.height end)");
+  Step();
+  EXPECT_EQ(Lua("return taken"), file + "750");
+  EXPECT_THROW(engine::ReadFile(file), engine::FileNotFoundError);
+}
+
+std::string Scan(const engine::Texture2D& texture) {
+  std::vector<std::uint8_t> grey;
+  for (int y = texture.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < texture.width(); ++x) grey.push_back(engine::Color32::From(texture.GetPixel(x, y)).g);
+  }
+  zbar::Image image(texture.width(), texture.height(), "Y800", grey.data(), grey.size());
+  zbar::ImageScanner scanner;
+  scanner.scan(image);
+  return image.symbol_begin() == image.symbol_end() ? "" : image.symbol_begin()->get_data();
+}
+
+TEST_F(BridgeTest, QrCodesScanWithAndWithoutAnIcon) {
+  const std::string url = "https://example.com/share?catch=101";
+  const auto plain = PluginToolCallBack::Instance()->SetQCodeImage(url);
+  EXPECT_EQ(Scan(*plain), url);
+  EXPECT_EQ(PluginToolCallBack::Instance()->SetQCodeImage(std::nullopt), plain);
+
+  engine::Texture2D icon(1, 1);
+  icon.Resize(64, 64, {255, 0, 0});
+  const auto marked = QrCode::GenerateQRImage(url, 256, icon);
+  EXPECT_EQ(Scan(*marked), url);
+  for (const int at : {95, 96, 160, 161}) EXPECT_EQ(marked->GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
+  EXPECT_THROW(QrCode::GenerateQRImage(std::string(2000, 'x'), 256, icon), engine::ArgumentError);
+}
+
+}  // namespace
