@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace player {
 
@@ -10,7 +11,7 @@ namespace player {
 struct Options {
   std::string content;
   std::string data;
-  std::optional<std::string> settings;
+  std::vector<std::string> settings;
   bool headless = false;
   bool noRender = false;
   int width = 1334;

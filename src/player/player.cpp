@@ -32,8 +32,8 @@ void OnInterrupt(int signal) {
   std::signal(signal, SIG_DFL);
 }
 
-void PlayRecording(const std::string& path) try {
-  engine::PlayInput(engine::ReadFile(path));
+void UseFile(const std::string& path, void (*use)(std::string_view)) try {
+  use(engine::ReadFile(path));
 } catch (const engine::FormatError& error) {
   throw engine::FormatError(path + ": " + error.what());
 }
@@ -42,10 +42,10 @@ void PlayRecording(const std::string& path) try {
 
 Player::Player(Options options) : options_(std::move(options)) {
   engine::OpenInstalledApp(options_.content);
-  if (options_.settings) engine::ApplySettings(engine::ReadFile(*options_.settings));
+  for (const std::string& file : options_.settings) UseFile(file, &engine::ApplySettings);
   SetUpDevice();
   engine::Random::Seed(options_.seed.value_or(std::random_device()()));
-  if (options_.input) PlayRecording(*options_.input);
+  if (options_.input) UseFile(*options_.input, &engine::PlayInput);
 
   if (!State<engine::Library>().LoadScene(kFirstScene, engine::LoadSceneMode::Single)) {
     throw engine::ContentError("the first scene cannot be opened");

@@ -60,6 +60,7 @@ void Transfer::SetUpSecurity(const HttpQuery& query) {
   Set(CURLOPT_SSL_VERIFYHOST, 2L);
   if (!query.caFile.empty()) Set(CURLOPT_CAINFO, query.caFile.c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_DEFAULT_PROTOCOL, "none");  // Text without a scheme is no address, and must not be looked up as a host.
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMostRedirects);
   Set(CURLOPT_HEADERFUNCTION, &OnHeader);

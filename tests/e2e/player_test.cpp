@@ -1,0 +1,40 @@
+#include <algorithm>
+
+#include "support/build_paths.h"
+#include "support/process.h"
+#include "support/world_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using namespace testing_support;
+
+TEST(Player, RefusesABadCommandLineInOneLine) {
+  const TemporaryFolder folder;
+  const std::pair<std::string, const char*> cases[] = {
+      {"--fish", "--fish"},
+      {"--size=12", "--size"},
+      {"--fixed-dt=0", "--fixed-dt"},
+      {"--script=" + folder / "gone.lua", "gone.lua"},
+      {"--content=" + folder / "gone", "is not a packed app"},
+      {"--settings=" + folder.Write("settings.json", "{"), "settings.json"},
+  };
+  for (const auto& [flag, reason] : cases) {
+    const Outcome outcome = RunProcess({BuildPath("tightline"), "--no-render", "--frames=1", "--data=" + folder.path(), flag});
+    EXPECT_EQ(outcome.status, 1) << flag;
+    EXPECT_THAT(outcome.err, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+  }
+}
+
+TEST(Player, TwoRunsWithOneSeedAreTheSame) {
+  const auto run = [](const char* seed) {
+    return RunScript("require 'events' print(Engine.Time.time, Engine.Random.value) Engine.Quit(7)", {"--no-render", seed});
+  };
+  const Outcome first = run("--seed=5");
+  EXPECT_EQ(first.status, 7);
+  EXPECT_EQ(run("--seed=5").out, first.out);
+  EXPECT_NE(run("--seed=6").out, first.out);
+}
+
+}  // namespace
