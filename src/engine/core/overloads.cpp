@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/signature.h"
 #include "engine/core/text.h"
 #include "engine/core/type_info.h"
 
@@ -31,16 +32,6 @@ Value InvokeWithDefaults(const Function& function, Arguments arguments) {
   return function.invoke(function.callable, all);
 }
 
-std::string SignatureOf(const Function& function) {
-  std::vector<std::string> names;
-  for (std::size_t i = function.hasSelf; i < function.parameters.size(); ++i) {
-    const std::string name = function.parameters[i].typeName();
-    names.push_back(i < Required(function) ? name : "[" + name + "]");
-  }
-  if (function.variadic) names.emplace_back("...");
-  return "(" + Join(names, ", ") + ")";
-}
-
 std::string Complaint(const std::vector<Function>& functions, Arguments arguments) {
   const auto takesSelf = [&](const Function& function) {
     return function.hasSelf && !arguments.empty() && function.parameters[0].accepts(arguments[0]);
@@ -58,6 +49,16 @@ std::string Complaint(const std::vector<Function>& functions, Arguments argument
 }
 
 }  // namespace
+
+std::string SignatureOf(const Function& function) {
+  std::vector<std::string> names;
+  for (std::size_t i = function.hasSelf; i < function.parameters.size(); ++i) {
+    const std::string name = function.parameters[i].typeName();
+    names.push_back(i < Required(function) ? name : "[" + name + "]");
+  }
+  if (function.variadic) names.emplace_back("...");
+  return "(" + Join(names, ", ") + ")";
+}
 
 Value Overloads::Call(Arguments arguments) const {
   for (const Function& function : functions) {
