@@ -17,6 +17,7 @@
 #include "engine/widgets/bindings.h"
 #include "engine/world/bindings.h"
 #include "foundation/bindings.h"
+#include "platform/bindings.h"
 #include "scene/bindings.h"
 #include "shell/bindings.h"
 #include "shell/startup/bindings.h"
@@ -46,6 +47,7 @@ void RegisterAllTypes() {
   RegisterCharacterTypes(types);
   RegisterSceneTypes(types);
   UI::RegisterUiTypes(types);
+  RegisterPlatformTypes(types);
 
   RegisterStartupTypes(types);
 }

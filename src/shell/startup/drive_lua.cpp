@@ -2,6 +2,9 @@
 
 #include "foundation/logging/log_control.h"
 #include "foundation/settings/global.h"
+#include "platform/bridge/android_plugin_tool.h"
+#include "platform/bridge/plugin_tool_call_back.h"
+#include "platform/pay/purchase_ser_post.h"
 #include "scene/camera/camera_manager.h"
 #include "shell/assets/shader_manager.h"
 #include "shell/events/host_dispatcher.h"
@@ -24,6 +27,7 @@ void DriveLua::OnCreate() {
   Global::Instance().isFocus = true;
   Global::Instance().isReturnFromBackground = false;
   InitTools();
+  InitSdk();
   node().GetOrAddComponent<GlobalTimer>();
   InitUIRoot();
   CheckUpdate();
@@ -31,8 +35,16 @@ void DriveLua::OnCreate() {
 
 void DriveLua::InitTools() {
   node().GetOrAddComponent<WWWUtil>();
+  node().GetOrAddComponent<PurchaseSerPost>();
   node().GetOrAddComponent<Tools::Web::WebRequestTool>();
 }
+
+void DriveLua::InitSdk() {
+  AndroidPluginTool::CreateAndroidPluginTool().Init();
+  node().GetOrAddComponent<PluginToolCallBack>();
+}
+
+void DriveLua::CheckIOSPhoneDevice() { PluginTool::Instance()->ReqCheckIsIpad(); }
 
 void DriveLua::InitUIRoot() {
   Node& root = *Node::Find(UI::UIFramework::kRootCanvasName);

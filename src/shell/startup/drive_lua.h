@@ -13,6 +13,7 @@ class DriveLua : public engine::Component {
   void OnDestroy() override;
 
   void InitTools();
+  void InitSdk();
   void InitUIRoot();
   void CheckUpdate();
 

@@ -6,6 +6,8 @@
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "foundation/text/language_manager.h"
+#include "platform/voice/gme_manager.h"
+#include "shell/startup/keyboard_manager.h"
 #include "scene/camera/camera_manager.h"
 #include "scene/graphics/graphics_manager.h"
 #include "scene/scene_manager.h"
@@ -39,6 +41,8 @@ void MainDriver::InitManager() const {
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();
+  GMEManager::Init();
+  Core::Keyboard::KeyboardManager::Init();
 }
 
 void MainDriver::InitSetting() {
