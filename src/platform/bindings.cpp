@@ -10,7 +10,9 @@ using engine::Overload;
 using String = const std::string&;
 
 void RegisterPayTypes(engine::Types& types) {
-  types.Class<JsonAnswer>("JsonAnswer").Method("__index", &JsonAnswer::operator[]).Method("__tostring", &JsonAnswer::Text);
+  types.Class<JsonAnswer>("JsonAnswer")
+      .Method("__index", &JsonAnswer::operator[])
+      .Method("__tostring", &JsonAnswer::Text);
 
   types.Singleton<PurchaseSerPost>("PurchaseSerPost")
       .Method("CallWXPrepay", &PurchaseSerPost::CallWXPrepay)
@@ -26,7 +28,8 @@ void RegisterPayTypes(engine::Types& types) {
       .Method("CallOnCancelPay", &PurchaseSerPost::CallOnCancelPay)
       .Method("CallOnFinishPay", &PurchaseSerPost::CallOnFinishPay)
       .Method("CallSerPost", Overload<String, String>(&PurchaseSerPost::CallSerPost))
-      .Method("CallSerPost", Overload<PurchaseSerPost::Text, String, PurchaseSerPost::OnAnswer, String>(&PurchaseSerPost::CallSerPost));
+      .Method("CallSerPost", Overload<PurchaseSerPost::Text, String, PurchaseSerPost::OnAnswer, String>(
+                                 &PurchaseSerPost::CallSerPost));
 }
 
 void RegisterVoiceTypes(engine::Types& types) {

@@ -47,7 +47,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.option_defaults()->take_last();
   app.add_option("--content", options.content, "The installed app (default: the packed sample)");
   app.add_option("--data", options.data, "The persistent data folder (default: under $XDG_DATA_HOME)");
-  app.add_option("--settings", options.settings, "JSON laid over the content's settings; may be repeated")->take_all()->allow_extra_args(false)->check(CLI::ExistingFile);
+  app.add_option("--settings", options.settings, "JSON laid over the content's settings; may be repeated")
+      ->take_all()
+      ->allow_extra_args(false)
+      ->check(CLI::ExistingFile);
   app.add_flag("--headless", options.headless, "No window or sound device, but still drawing");
   app.add_flag("--no-render", options.noRender, "Headless, with no drawing at all");
   app.add_option("--size", size, "The screen, as WxH (default: 1334x750)");

@@ -20,7 +20,8 @@ TEST(Player, RefusesABadCommandLineInOneLine) {
       {"--settings=" + folder.Write("settings.json", "{"), "settings.json"},
   };
   for (const auto& [flag, reason] : cases) {
-    const Outcome outcome = RunProcess({BuildPath("tightline"), "--no-render", "--frames=1", "--data=" + folder.path(), flag});
+    const Outcome outcome =
+        RunProcess({BuildPath("tightline"), "--no-render", "--frames=1", "--data=" + folder.path(), flag});
     EXPECT_EQ(outcome.status, 1) << flag;
     EXPECT_THAT(outcome.err, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
@@ -29,7 +30,8 @@ TEST(Player, RefusesABadCommandLineInOneLine) {
 
 TEST(Player, TwoRunsWithOneSeedAreTheSame) {
   const auto run = [](const char* seed) {
-    return RunScript("require 'events' print(Engine.Time.time, Engine.Random.value) Engine.Quit(7)", {"--no-render", seed});
+    return RunScript("require 'events' print(Engine.Time.time, Engine.Random.value) Engine.Quit(7)",
+                     {"--no-render", seed});
   };
   const Outcome first = run("--seed=5");
   EXPECT_EQ(first.status, 7);

@@ -30,6 +30,8 @@ local operators = {
   __div = function(a, b) return a / b end,
   __unm = function(a) return -a end,
   __eq = function(a, b) return a == b end,
+  __lt = function(a, b) return a < b end,
+  __le = function(a, b) return a <= b end,
   __len = function(a) return #a end,
   __index = function(a, key) return a[key] end,
   __newindex = function(a, key, value) a[key] = value end,

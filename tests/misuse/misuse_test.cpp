@@ -35,10 +35,12 @@ const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectSe
 
 /// Makes the kernel refuse writes outside the temporary folders, since an empty folder name may lead to "/".
 bool ConfineWrites() {
-  const landlock_ruleset_attr handled{LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
-                                      LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG};
+  const landlock_ruleset_attr handled{LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR |
+                                      LANDLOCK_ACCESS_FS_REMOVE_FILE | LANDLOCK_ACCESS_FS_MAKE_DIR |
+                                      LANDLOCK_ACCESS_FS_MAKE_REG};
   const long rules = syscall(SYS_landlock_create_ruleset, &handled, sizeof handled, 0);
-  const landlock_path_beneath_attr allowed{handled.handled_access_fs, open(std::filesystem::temp_directory_path().c_str(), O_PATH)};
+  const landlock_path_beneath_attr allowed{handled.handled_access_fs,
+                                           open(std::filesystem::temp_directory_path().c_str(), O_PATH)};
   return rules >= 0 && syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &allowed, 0) == 0 &&
          prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && syscall(SYS_landlock_restrict_self, rules, 0) == 0;
 }
@@ -118,10 +120,36 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     }
 
     // Of each kind, the first value is a harmless one.
-    pool_ = {1, 0, -1, 0.5, 1000, 2147483647, -2147483648.0, 1e30, -1e30, NAN, INFINITY, true, false,
-             "101", "a", "1,2,{0", "\xFF/", confined_ ? "" : "b", Vector2{1, 1}, Vector2{NAN, 1e30f},
-             Vector3{1, 1, 1}, Vector3{}, Vector3{NAN, 0, 0}, Vector3{1e18f, -1e18f, 1e30f}, Quaternion{},
-             Quaternion{0, 0, 0, 0}, Color{}, Color{NAN, -1e30f, 1e30f, 0}, Rect{0, 0, 1, 1}, Rect{NAN, 0, 1e30f, -1}};
+    pool_ = {1,
+             0,
+             -1,
+             0.5,
+             1000,
+             2147483647,
+             -2147483648.0,
+             1e30,
+             -1e30,
+             NAN,
+             INFINITY,
+             true,
+             false,
+             "101",
+             "a",
+             "1,2,{0",
+             "\xFF/",
+             confined_ ? "" : "b",
+             Vector2{1, 1},
+             Vector2{NAN, 1e30f},
+             Vector3{1, 1, 1},
+             Vector3{},
+             Vector3{NAN, 0, 0},
+             Vector3{1e18f, -1e18f, 1e30f},
+             Quaternion{},
+             Quaternion{0, 0, 0, 0},
+             Color{},
+             Color{NAN, -1e30f, 1e30f, 0},
+             Rect{0, 0, 1, 1},
+             Rect{NAN, 0, 1e30f, -1}};
     for (const Value& value : script().GetGlobal("oddities").held()->Items()) pool_.push_back(value);
     for (const auto& [type, values] : specimens_) pool_.insert(pool_.end(), values.begin(), values.end());
     pool_.emplace_back();
@@ -143,10 +171,12 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
       const auto call = [&](Values arguments) { Call(type, how, member, function.hasSelf, std::move(arguments)); };
       std::vector<Values> candidates;
       Values harmless;
-      for (const Parameter& parameter : function.parameters) harmless.push_back(candidates.emplace_back(Candidates(parameter))[0]);
+      for (const Parameter& parameter : function.parameters)
+        harmless.push_back(candidates.emplace_back(Candidates(parameter))[0]);
 
       call(harmless);
-      for (const Value& wrong : {Value(), Value("text"), Value(7)}) call(Values(harmless.size() + function.variadic, wrong));
+      for (const Value& wrong : {Value(), Value("text"), Value(7)})
+        call(Values(harmless.size() + function.variadic, wrong));
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         Values arguments = harmless;
         for (const Value& candidate : candidates[i]) {
@@ -163,7 +193,8 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   static void Call(const TypeInfo& type, const char* how, const std::string& member, bool hasSelf, Values arguments) {
     arguments.insert(arguments.begin(), {how, type.name, member, hasSelf});
     if (trace_) {
-      for (const Value& argument : arguments) std::cerr << (argument.type() ? argument.TypeName() : ToText(argument)) << " ";
+      for (const Value& argument : arguments)
+        std::cerr << (argument.type() ? argument.TypeName() : ToText(argument)) << " ";
       std::cerr << "\n";
     }
     if (LuaScrManager::Instance().GetMainState()) script().GetGlobal("misuse").held()->Call(arguments);

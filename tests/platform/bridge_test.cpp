@@ -39,7 +39,8 @@ TEST_F(BridgeTest, EachOperationCallsItsJavaMethod) {
       {"OnYbLogin()", "loginVJSDK()"},
       {"OnXVLogin()", "loginVJSDK()"},
       {"OnXVLogout()", "logoutVJSDK()"},
-      {"OnYBCongzi('id', 'name', 'desc', 1.5, 2, 3, 'order', 'url', 'extra')", "payVJSDK('order', 3f, 'id', 'name', 'extra', 'url')"},
+      {"OnYBCongzi('id', 'name', 'desc', 1.5, 2, 3, 'order', 'url', 'extra')",
+       "payVJSDK('order', 3f, 'id', 'name', 'extra', 'url')"},
       {"ReqOpenAdvert(1, 'unit', 2, 3, 'user', 'data', '{}')", "showVJSDKRewardVideo()"},
       {"OnXVPay('store', 'a', 'b', 'c', 1.5, 2, 3, 'd', 'e', 4, 'f', 'g', 'h', 'i', 'j')",
        "OnXVPay('a', 'b', 'c', 1.5d, 2, 3d, 'd', 'e', 4, 'f', 'g', 'h', 'i', 'j')"},
@@ -70,7 +71,8 @@ TEST_F(VariantTest, TheFirstVariantStaysAndTakesNoActivityOffAndroid) {
   EXPECT_EQ(&IOSPluginTool::CreateIOSPluginTool(), &first);
   EXPECT_FALSE(first.Init());
   first.Shake();
-  EXPECT_THAT(static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls(), IsEmpty());
+  EXPECT_THAT(static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls(),
+              IsEmpty());
 }
 
 TEST_F(BridgeTest, TheActivityAnswersInALaterFrame) {
@@ -148,12 +150,19 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
 }
 
 TEST_F(BridgeTest, AMalformedAnswerIsOneErrorLineAndRaisesNothing) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"WifiInfo", "strong"},           {"BatteryInfo", ""},       {"CallEnterGameRoom", "99999999999"},
-      {"ReceiveBuyProductResult", "1"}, {"OnCallBackIsIpad", "y"}, {"OnVJSDKLogin", R"({"token": "hush)"},
-      {"OnVJSDKLogin", R"({"code":0})"}, {"OnAdvertCallBack", "{}"}, {"OnCallGetPhoto", "a/../../secret.png"},
-      {"VoiceCallBack", "../a.amr"},    {"NoticePhoneData", "a,b"}, {"TalkWordEnd", "/no/such/file"},
-      {"NoSuchAnswer", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"WifiInfo", "strong"},
+                                                       {"BatteryInfo", ""},
+                                                       {"CallEnterGameRoom", "99999999999"},
+                                                       {"ReceiveBuyProductResult", "1"},
+                                                       {"OnCallBackIsIpad", "y"},
+                                                       {"OnVJSDKLogin", R"({"token": "hush)"},
+                                                       {"OnVJSDKLogin", R"({"code":0})"},
+                                                       {"OnAdvertCallBack", "{}"},
+                                                       {"OnCallGetPhoto", "a/../../secret.png"},
+                                                       {"VoiceCallBack", "../a.amr"},
+                                                       {"NoticePhoneData", "a,b"},
+                                                       {"TalkWordEnd", "/no/such/file"},
+                                                       {"NoSuchAnswer", ""}};
   for (const auto& [answer, argument] : cases) {
     Answer(answer, argument);
     Step(5);
@@ -190,7 +199,8 @@ TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
     receiver:TalkWordMessage("tight ") receiver:TalkWordMessage("lines") receiver:TalkTime("3")
     receiver:TalkWordEnd(take)
     receiver:TalkWordEnd(take)
-    return heard)"), "1 | gold first |  second | 3 tight lines bytes | ");
+    return heard)"),
+            "1 | gold first |  second | 3 tight lines bytes | ");
 }
 
 TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
@@ -200,8 +210,11 @@ TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
   EXPECT_EQ(Lua("return receiver.IosVoice.isPlaying"), true);
 
   int ends = 0;
-  VoiceTimer::AddTimer(0.5f, [&] { ++ends; }, true);
-  VoiceTimer::AddTimer(0.5f, [&] { ends += 10; }, false)->StopTimer();
+  VoiceTimer::AddTimer(
+      0.5f, [&] { ++ends; }, true);
+  VoiceTimer::AddTimer(
+      0.5f, [&] { ends += 10; }, false)
+      ->StopTimer();
   StepSeconds(0.4f);
   EXPECT_EQ(ends, 0);
   StepSeconds(2);
@@ -244,7 +257,8 @@ TEST_F(BridgeTest, QrCodesScanWithAndWithoutAnIcon) {
   icon.Resize(64, 64, {255, 0, 0});
   const auto marked = QrCode::GenerateQRImage(url, 256, icon);
   EXPECT_EQ(Scan(*marked), url);
-  for (const int at : {95, 96, 160, 161}) EXPECT_EQ(marked->GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
+  for (const int at : {95, 96, 160, 161})
+    EXPECT_EQ(marked->GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
   EXPECT_THROW(QrCode::GenerateQRImage(std::string(2000, 'x'), 256, icon), engine::ArgumentError);
 }
 

@@ -33,7 +33,9 @@ class PayTest : public PlatformTest {
   }
   ~PayTest() override { ExpectNotLogged("HUSH"); }
 
-  void Prepay(int payType) { Lua(fmt::format("tool:ReqRechargeMoney(role, '{},gold,' .. url .. ',6,0,flow,game')", payType)); }
+  void Prepay(int payType) {
+    Lua(fmt::format("tool:ReqRechargeMoney(role, '{},gold,' .. url .. ',6,0,flow,game')", payType));
+  }
 
   HttpRequest NextRequest() {
     std::vector<HttpRequest> requests;
@@ -60,26 +62,29 @@ TEST_F(PayTest, AWeChatPurchaseRunsFromPrepayToConfirmation) {
   EXPECT_EQ(prepay.method + prepay.path, "POST/heskappwxpay");
   EXPECT_EQ(prepay.header("Content-Type"), "application/json;charset=utf-8");
   EXPECT_EQ(prepay.header("CLEARANCE"), "HUSH_VALUE");
-  EXPECT_EQ(prepay.body, R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
-                         R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","devSign":"2","durTime":"1700",)"
-                         R"("result_url":"app://back","comInfor":{"comType":1,"payMoney":600,"comIndex":"gold",)"
-                         R"("gameFlowId":"flow","serverHttp":"game"}}})");
+  EXPECT_EQ(prepay.body,
+            R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
+            R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","devSign":"2","durTime":"1700",)"
+            R"("result_url":"app://back","comInfor":{"comType":1,"payMoney":600,"comIndex":"gold",)"
+            R"("gameFlowId":"flow","serverHttp":"game"}}})");
   EXPECT_THAT(NextEvents(), ElementsAre(Raised(C2L_NOTICE_RECHARGE_TO_SER)));
 
   Lua("tool:ReqAwakeUpPaySDK()");
   EXPECT_EQ(TakeCalls(), "CallPlayerRecharge('a,b,c,d,e,6,g')");
   Answer("onAlipayReturnFunc", "paid");
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_NOTICE_PAY_RESULT, 1)));
-  EXPECT_EQ(NextRequest().body, R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"wxopenid":"open",)"
-                                R"("wxunid":"union","uid":9007199254740993,"serSign":"s1","sourceSign":"QD","durTime":"",)"
-                                R"("result_url":"zolpapp","orderInfor":{"orderId":"77","orderOption":1}}})");
+  EXPECT_EQ(NextRequest().body,
+            R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"wxopenid":"open",)"
+            R"("wxunid":"union","uid":9007199254740993,"serSign":"s1","sourceSign":"QD","durTime":"",)"
+            R"("result_url":"zolpapp","orderInfor":{"orderId":"77","orderOption":1}}})");
 }
 
 TEST_F(PayTest, AFailedAlipayPurchaseIsConfirmedAsFailed) {
   Prepay(2);
-  EXPECT_EQ(NextRequest().body, R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
-                                R"("serSign":"s1","sourceSign":"QD","devSign":"2","durTime":"1700","result_url":"app://back",)"
-                                R"("comInfor":{"comType":1,"payMoney":600,"comIndex":"gold","gameFlowId":"flow","serverHttp":"game"}}})");
+  EXPECT_EQ(NextRequest().body,
+            R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
+            R"("serSign":"s1","sourceSign":"QD","devSign":"2","durTime":"1700","result_url":"app://back",)"
+            R"("comInfor":{"comType":1,"payMoney":600,"comIndex":"gold","gameFlowId":"flow","serverHttp":"game"}}})");
   NextEvents();
   Lua("tool:ReqAwakeUpPaySDK()");
   EXPECT_EQ(TakeCalls(), "CallPlayerAlipayRecharge('gold', 'ali-order', '')");
@@ -87,37 +92,43 @@ TEST_F(PayTest, AFailedAlipayPurchaseIsConfirmedAsFailed) {
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_NOTICE_PAY_RESULT, 0)));
   const HttpRequest confirmation = NextRequest();
   EXPECT_EQ(confirmation.path, "/heskappalipay");
-  EXPECT_EQ(confirmation.body, R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"aliReturnResult":"",)"
-                               R"("uid":9007199254740993,"serSign":"s1","sourceSign":"QD","durTime":"","result_url":"zolpapp",)"
-                               R"("orderInfor":{"orderId":"77","orderOption":0}}})");
+  EXPECT_EQ(confirmation.body,
+            R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"aliReturnResult":"",)"
+            R"("uid":9007199254740993,"serSign":"s1","sourceSign":"QD","durTime":"","result_url":"zolpapp",)"
+            R"("orderInfor":{"orderId":"77","orderOption":0}}})");
 }
 
 TEST_F(PayTest, AnAppStorePurchaseSendsItsReceipt) {
   Lua("pay:CallIOSPrepay(role, '1,gold,' .. url .. ',30000000,0,flow,game,sku')");
-  EXPECT_EQ(NextRequest().body, R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":false,"uid":9007199254740993,)"
-                                R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","devSign":"1",)"
-                                R"("durTime":"1700","result_url":"app://back","comInfor":{"comType":1,"payMoney":3000000000,)"
-                                R"("comIndex":"gold","comAppley":"sku","gameFlowId":"flow","serverHttp":"game"}}})");
+  EXPECT_EQ(NextRequest().body,
+            R"({"interName":1,"encSign":0,"token":"","interContent":{"paySign":false,"uid":9007199254740993,)"
+            R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","devSign":"1",)"
+            R"("durTime":"1700","result_url":"app://back","comInfor":{"comType":1,"payMoney":3000000000,)"
+            R"("comIndex":"gold","comAppley":"sku","gameFlowId":"flow","serverHttp":"game"}}})");
   NextEvents();
   Lua("pay:OnAwakeUpIOSPrepay() receiver:CallSerIOSBuyProductRes('sku', 'receipt', true, '1800')");
   const HttpRequest confirmation = NextRequest();
   EXPECT_EQ(confirmation.path, "/heskapplepay");
-  EXPECT_EQ(confirmation.body, R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
-                               R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","durTime":"1800",)"
-                               R"("identInfor":{"orderId":"77","payMoney":3000000000,"recipient":"receipt"}}})");
+  EXPECT_EQ(confirmation.body,
+            R"({"interName":2,"encSign":0,"token":"","interContent":{"paySign":true,"uid":9007199254740993,)"
+            R"("wxopenid":"open","wxunid":"union","serSign":"s1","sourceSign":"QD","durTime":"1800",)"
+            R"("identInfor":{"orderId":"77","payMoney":3000000000,"recipient":"receipt"}}})");
 }
 
 TEST_F(PayTest, EveryFailureReachesTheScriptsAndLeavesNothingPending) {
-  const std::pair<HttpAnswer, RaisedEvent> cases[] = {
-      {{R"({"code":1001})"}, Message("23", 1001)}, {{kPrepaid, 500}, Message("22", 500)},
-      {{"<html>"}, Message("22", 200)},            {{"[1000]"}, Message("22", 200)},
-      {{R"({"code":"ok"})"}, Message("22", 200)},  {{.body = kPrepaid, .breakAfter = 5}, Message("22", 0)}};
+  const std::pair<HttpAnswer, RaisedEvent> cases[] = {{{R"({"code":1001})"}, Message("23", 1001)},
+                                                      {{kPrepaid, 500}, Message("22", 500)},
+                                                      {{"<html>"}, Message("22", 200)},
+                                                      {{"[1000]"}, Message("22", 200)},
+                                                      {{R"({"code":"ok"})"}, Message("22", 200)},
+                                                      {{.body = kPrepaid, .breakAfter = 5}, Message("22", 0)}};
   for (const auto& [answer, event] : cases) {
     server.Handle("/heskappwxpay", [answer](const HttpRequest&) { return answer; });
     Prepay(1);
     EXPECT_THAT(NextEvents(), ElementsAre(event)) << answer.body;
   }
-  Lua("pay:CallSerPost(nil, '{}', function(answer) error(tostring(answer.content.paysign.appid), 0) end, url .. 'bind')");
+  Lua("pay:CallSerPost(nil, '{}', function(answer) error(tostring(answer.content.paysign.appid), 0) end, url .. "
+      "'bind')");
   std::vector<std::string> errors;
   ASSERT_TRUE(StepUntil([&] { return !(errors = TakeErrors()).empty(); }));
   EXPECT_THAT(errors, ElementsAre(testing::StartsWith("a\n")));
@@ -170,8 +181,10 @@ TEST_F(PayTest, BindingAndFeedbackAreFormEncoded) {
     Lua("tool:ReqFeedbackQuestion(url .. 'bind', 'p', 's', '12', 'u', 'n n', 'i', 't&', 'd', picture, 'HUSH')");
     const HttpRequest feedback = NextRequest();
     EXPECT_EQ(feedback.header("CLEARANCE"), "");
-    EXPECT_EQ(feedback.body, R"({"platform_ident":"p","service_ident":"s","params":{"uid":"12","wx_uuid":"u","wx_name":"n+n",)"
-                             R"("wx_img":"i","error_title":"t%26","error_desc":"d","img_base":"data:image/png;base64,)" + std::string(base64) + "\"}}");
+    EXPECT_EQ(feedback.body,
+              R"({"platform_ident":"p","service_ident":"s","params":{"uid":"12","wx_uuid":"u","wx_name":"n+n",)"
+              R"("wx_img":"i","error_title":"t%26","error_desc":"d","img_base":"data:image/png;base64,)" +
+                  std::string(base64) + "\"}}");
     EXPECT_THAT(NextEvents(), ElementsAre(Raised(C2L_FEEDBACK_QUESTION_RESULT, "1000")));
   }
   TakeErrors();  // The picture that could not be read.

@@ -28,11 +28,16 @@ class PlatformTest : public testing_support::ShellTest {
   static std::string TakeCalls() {
     using Kind = engine::Value::Kind;
     std::string text;
-    for (const auto& call : static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls()) {
+    for (const auto& call :
+         static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls()) {
       std::vector<std::string> arguments;
       for (const engine::Value& value : call.arguments) {
         const Kind kind = value.kind();
-        arguments.push_back(engine::Format(kind == Kind::Text ? "'{0}'" : kind == Kind::Float ? "{0}f" : kind == Kind::Double ? "{0}d" : "{0}", value));
+        arguments.push_back(engine::Format(kind == Kind::Text     ? "'{0}'"
+                                           : kind == Kind::Float  ? "{0}f"
+                                           : kind == Kind::Double ? "{0}d"
+                                                                  : "{0}",
+                                           value));
       }
       text += call.method + "(" + engine::Join(arguments, ", ") + ")";
     }

@@ -21,7 +21,9 @@ class VoiceTest : public testing_support::ShellTest {
            function enter() return voice:EnterRoom("lake", 1, voice:GenAuthBuffer("42", "lake", "me", "key")) end)");
   }
 
-  static engine::LocalVoiceService& service() { return static_cast<engine::LocalVoiceService&>(*engine::State<engine::NativeBridge>().voice); }
+  static engine::LocalVoiceService& service() {
+    return static_cast<engine::LocalVoiceService&>(*engine::State<engine::NativeBridge>().voice);
+  }
 
   const std::string mine = dataFolder() + "/mine.amr", theirs = dataFolder() + "/theirs.amr";
 };
@@ -29,7 +31,8 @@ class VoiceTest : public testing_support::ShellTest {
 TEST_F(VoiceTest, AMessageIsRecordedPassedOnAndPlayed) {
   Lua("assert(voice:Init('42', 'me') == 0 and enter() == 0 and voice:StartRecording(mine) == 0)");
   StepSeconds(1);
-  Lua("voice:StopRecording() voice:UploadRecordedFile(mine) voice:DownloadRecordedFile('voice-1', theirs) voice:PlayRecordedFile(theirs)");
+  Lua("voice:StopRecording() voice:UploadRecordedFile(mine) voice:DownloadRecordedFile('voice-1', theirs) "
+      "voice:PlayRecordedFile(theirs)");
   StepSeconds(1.5f);
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_GME_ENTER_ROOM_COMPLETE, 0, ""),
                                         Field(&RaisedEvent::name, C2L_GME_ENDPOINTS_UPDATE_INFO),
@@ -38,7 +41,9 @@ TEST_F(VoiceTest, AMessageIsRecordedPassedOnAndPlayed) {
                                         Raised(C2L_GME_DOWNLOAD_FILE_COMPLETE, 0, theirs, "voice-1"),
                                         Raised(C2L_GME_PLAY_FILE_COMPLETE, 0, theirs)));
   EXPECT_EQ(Lua("return voice:GetVoiceFileDuration(theirs)"), 1000);
-  EXPECT_EQ(Lua("voice:EnableMic(true) voice:EnableAudioSend(false) return voice:IsAudioCaptureDeviceEnabled() and voice:GetMicState()"), 0);
+  EXPECT_EQ(Lua("voice:EnableMic(true) voice:EnableAudioSend(false) return voice:IsAudioCaptureDeviceEnabled() and "
+                "voice:GetMicState()"),
+            0);
 }
 
 TEST_F(VoiceTest, ReportsArriveOnlyBetweenEnteringAndExiting) {

@@ -23,7 +23,9 @@ std::string LittleEndian(std::uint32_t number, int size) {
   return bytes;
 }
 
-unsigned ReadShort(std::string_view bytes) { return static_cast<std::uint8_t>(bytes[0]) | static_cast<std::uint8_t>(bytes[1]) << 8; }
+unsigned ReadShort(std::string_view bytes) {
+  return static_cast<std::uint8_t>(bytes[0]) | static_cast<std::uint8_t>(bytes[1]) << 8;
+}
 
 bool WaitForInput(int socket, const std::stop_token& stop) {
   pollfd watched{socket, POLLIN, 0};

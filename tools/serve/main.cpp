@@ -52,10 +52,13 @@ int main(int argc, char** argv) try {
   settings.Merge(engine::ReadFile(std::filesystem::path(argv[1]).parent_path() / "sample/settings.json"));
 
   const serve::PayServer pay(settings.Text("pay.accessValue"));
-  const serve::GameServer game({settings.Text("net.confirmation"), static_cast<std::uint32_t>(settings.Integer("net.scrambleMultiplier")),
-                                static_cast<int>(settings.Integer("net.scrambleShift"))}, pay.url());
+  const serve::GameServer game(
+      {settings.Text("net.confirmation"), static_cast<std::uint32_t>(settings.Integer("net.scrambleMultiplier")),
+       static_cast<int>(settings.Integer("net.scrambleShift"))},
+      pay.url());
 
-  std::string addresses = "--settings=" + InheritedFile(fmt::format(R"({{"scripts": {{"gamePort": {}}}}})", game.port()));
+  std::string addresses =
+      "--settings=" + InheritedFile(fmt::format(R"({{"scripts": {{"gamePort": {}}}}})", game.port()));
   std::vector<char*> command{argv[1], addresses.data()};
   command.insert(command.end(), argv + 2, argv + argc);
   return RunPlayer(command);

@@ -27,7 +27,9 @@ class AndroidPluginTool final : public PluginTool {
 
   void GetWxUserCode() override { Call("WXLogin"); }
   void SendImgToWX() override;
-  void SendScreenShotToWX(int shardType, const std::string& imageName) override { Call("SendImgToWX", GetScreenshotPNGPath(imageName), shardType); }
+  void SendScreenShotToWX(int shardType, const std::string& imageName) override {
+    Call("SendImgToWX", GetScreenshotPNGPath(imageName), shardType);
+  }
   void StartShareRoom(Text title, Text des, Text url) override { Call("StartShareRoom", title, des, url); }
   void StartInvitePlayer(Text title, Text des, Text url) override { Call("StartInvitePlayer", title, des, url); }
   void StartShareSpace(Text title, Text des, Text url) override { Call("StartShareSpace", title, des, url); }
@@ -42,14 +44,25 @@ class AndroidPluginTool final : public PluginTool {
   void OnGetYBUserName() override { CallForKQ("GetKQUserName"); }
   void OnGetYbAge() override { CallForKQ("GetKQAge"); }
   void OnGetYbChannelId() override { CallForKQ("GetKQChannelId"); }
-  void OnYBCongzi(Text productId, Text productName, Text /*productDesc*/, float /*price*/, int /*number*/, float amount, Text orderNo, Text callBackUrl, Text extrasParams) override { Call("payVJSDK", orderNo, amount, productId, productName, extrasParams, callBackUrl); }
+  void OnYBCongzi(Text productId, Text productName, Text /*productDesc*/, float /*price*/, int /*number*/, float amount,
+                  Text orderNo, Text callBackUrl, Text extrasParams) override {
+    Call("payVJSDK", orderNo, amount, productId, productName, extrasParams, callBackUrl);
+  }
 
-  void ReqOpenAdvert(int adType, Text adUnitId, int orientation, int styleType, Text userId, Text adData, Text callbackData) override;
+  void ReqOpenAdvert(int adType, Text adUnitId, int orientation, int styleType, Text userId, Text adData,
+                     Text callbackData) override;
 
   void OnXVLogin() override { Call("loginVJSDK"); }
   void OnXVLogout() override { Call("logoutVJSDK"); }
-  void OnXVPay(Text /*appStoreId*/, Text productId, Text productName, Text orderId, double price, int count, double gold, Text roleId, Text roleName, int roleLv, Text serverId, Text serverName, Text extrasParams, Text callbackURL, Text callbackInfo) override { Call("OnXVPay", productId, productName, orderId, price, count, gold, roleId, roleName, roleLv, serverId, serverName, extrasParams, callbackURL, callbackInfo); }
-  void ShowXVVideo(int width, int height, int offsetX, int offsetY) override { Call("ShowXVVideo", width, height, offsetX, offsetY); }
+  void OnXVPay(Text /*appStoreId*/, Text productId, Text productName, Text orderId, double price, int count,
+               double gold, Text roleId, Text roleName, int roleLv, Text serverId, Text serverName, Text extrasParams,
+               Text callbackURL, Text callbackInfo) override {
+    Call("OnXVPay", productId, productName, orderId, price, count, gold, roleId, roleName, roleLv, serverId, serverName,
+         extrasParams, callbackURL, callbackInfo);
+  }
+  void ShowXVVideo(int width, int height, int offsetX, int offsetY) override {
+    Call("ShowXVVideo", width, height, offsetX, offsetY);
+  }
   void HideXVVideo() override { Call("HideXVVideo"); }
 
   void BIGameLoadStart() override { Call("BIGameLoadStart"); }

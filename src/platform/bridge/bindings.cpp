@@ -194,10 +194,12 @@ void RegisterReceiver(engine::Types& types) {
       .Method("CheckIsGetPhoneData", &Receiver::CheckIsGetPhoneData)
       .Method("SetQCodeImage", &Receiver::SetQCodeImage)
       .Method("SetQCodeImageByUrl", Overload<engine::RawImage&, Receiver::Text>(&Receiver::SetQCodeImageByUrl))
-      .Method("SetQCodeImageByUrl", Overload<engine::RawImage&, const engine::Texture2D&, Receiver::String>(&Receiver::SetQCodeImageByUrl));
+      .Method("SetQCodeImageByUrl",
+              Overload<engine::RawImage&, const engine::Texture2D&, Receiver::String>(&Receiver::SetQCodeImageByUrl));
 
   // A script's function already is a callback of any type, so these constructors give it back.
-  for (const std::string callback : {"MessageCallBack", "OnMessageRecorded", "OnReceiveProductReceipt", "OnReceiveProductResult", "VersionControCallBack"}) {
+  for (const std::string callback : {"MessageCallBack", "OnMessageRecorded", "OnReceiveProductReceipt",
+                                     "OnReceiveProductResult", "VersionControCallBack"}) {
     types.Statics("PluginToolCallBack." + callback).Static("New", [](engine::Callback<> function) { return function; });
   }
 }
@@ -207,5 +209,7 @@ void RegisterReceiver(engine::Types& types) {
 void RegisterBridgeTypes(engine::Types& types) {
   RegisterFacade(types);
   RegisterReceiver(types);
-  types.Singleton<PhoneInfo>("PhoneInfo").Property("m_time", &PhoneInfo::m_time).Property("m_battery", &PhoneInfo::m_battery);
+  types.Singleton<PhoneInfo>("PhoneInfo")
+      .Property("m_time", &PhoneInfo::m_time)
+      .Property("m_battery", &PhoneInfo::m_battery);
 }

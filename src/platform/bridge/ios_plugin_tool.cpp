@@ -12,5 +12,8 @@ void IOSPluginTool::ReqOpenAdvert(int adType, Text adUnitId, int, int, Text, Tex
   constexpr int kEventType = 12;
   PluginToolCallBack& receiver = *PluginToolCallBack::Instance();
   receiver.SaveAdvertBackData(callbackData);
-  receiver.OnAdvertCallBack(CompactJson({{"adType", adType}, {"adUnitId", adUnitId.value_or("")}, {"eventType", kEventType}, {"callbackData", callbackData.value_or("")}}));
+  receiver.OnAdvertCallBack(CompactJson({{"adType", adType},
+                                         {"adUnitId", adUnitId.value_or("")},
+                                         {"eventType", kEventType},
+                                         {"callbackData", callbackData.value_or("")}}));
 }

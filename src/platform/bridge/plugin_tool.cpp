@@ -30,7 +30,9 @@ PluginTool& PluginTool::CreateOnce(std::shared_ptr<PluginTool> (*make)()) {
 
 std::string PluginTool::GetScreenshotPath() { return engine::State<engine::Paths>().persistentData + "/Screenshot"; }
 
-ScreenShotTool& PluginTool::GetScreenShotTool() { return engine::Node::Find("Driver")->GetOrAddComponent<ScreenShotTool>(); }
+ScreenShotTool& PluginTool::GetScreenShotTool() {
+  return engine::Node::Find("Driver")->GetOrAddComponent<ScreenShotTool>();
+}
 
 void PluginTool::DoScreenshot(ScreenshotCallback onFinish) {
   const std::string path = GetDefaultScreenshotPNGPath();
@@ -60,10 +62,14 @@ void PluginTool::ReqRechargeMoney(const std::string& roleData, const std::string
 
 void PluginTool::ReqAwakeUpPaySDK() { PurchaseSerPost::Instance()->CallOnPrepay(); }
 
-void PluginTool::ReqFeedbackQuestion(const std::string& postUrl, Text platform_ident, Text service_ident, Text roleUid, Text wx_uuid, Text wx_name, Text wx_img, Text error_title, Text error_desc, Text img_base, Text token) {
-  PurchaseSerPost::Instance()->CallFeedbackQuestion(postUrl, platform_ident, service_ident, roleUid, wx_uuid, wx_name, wx_img, error_title, error_desc, img_base, token);
+void PluginTool::ReqFeedbackQuestion(const std::string& postUrl, Text platform_ident, Text service_ident, Text roleUid,
+                                     Text wx_uuid, Text wx_name, Text wx_img, Text error_title, Text error_desc,
+                                     Text img_base, Text token) {
+  PurchaseSerPost::Instance()->CallFeedbackQuestion(postUrl, platform_ident, service_ident, roleUid, wx_uuid, wx_name,
+                                                    wx_img, error_title, error_desc, img_base, token);
 }
 
-void PluginTool::ReqBindingShareGoldCode(const std::string& postUrl, const std::string& roleUid, Text unionId, Text wxNickName, Text wxHeadImg) {
+void PluginTool::ReqBindingShareGoldCode(const std::string& postUrl, const std::string& roleUid, Text unionId,
+                                         Text wxNickName, Text wxHeadImg) {
   PurchaseSerPost::Instance()->CallBindingShareGoldCode(postUrl, roleUid, unionId, wxNickName, wxHeadImg);
 }

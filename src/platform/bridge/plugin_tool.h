@@ -11,7 +11,7 @@ class ScreenShotTool;
 namespace engine {
 class Image;
 class Texture2D;
-}
+}  // namespace engine
 
 /// The one door to the phone's native side. No operation gives that side's answer: it comes later, to
 /// PluginToolCallBack. This base takes screenshots and talks to the pay server; for all else it does nothing, and a
@@ -52,8 +52,11 @@ class PluginTool : public engine::Object {
   // The pay server: see PurchaseSerPost.
   virtual void ReqRechargeMoney(const std::string& roleData, const std::string& payData);
   virtual void ReqAwakeUpPaySDK();
-  virtual void ReqFeedbackQuestion(const std::string& postUrl, Text platform_ident, Text service_ident, Text roleUid, Text wx_uuid, Text wx_name, Text wx_img, Text error_title, Text error_desc, Text img_base, Text token);
-  virtual void ReqBindingShareGoldCode(const std::string& postUrl, const std::string& roleUid, Text unionId, Text wxNickName, Text wxHeadImg);
+  virtual void ReqFeedbackQuestion(const std::string& postUrl, Text platform_ident, Text service_ident, Text roleUid,
+                                   Text wx_uuid, Text wx_name, Text wx_img, Text error_title, Text error_desc,
+                                   Text img_base, Text token);
+  virtual void ReqBindingShareGoldCode(const std::string& postUrl, const std::string& roleUid, Text unionId,
+                                       Text wxNickName, Text wxHeadImg);
 
   // The device.
   virtual void DoInitAfterUserAgreen() {}
@@ -106,7 +109,11 @@ class PluginTool : public engine::Object {
   virtual void OnYbLogin() {}
   virtual void OnYbLogout() {}
   virtual void OnYBCenter() {}
-  virtual void OnYbUpdateRole(Text /*roleId*/, Text /*roleName*/, Text /*serverName*/, Text /*roleLevel*/, Text /*vipLevel*/, Text /*gameRoleBalance*/, Text /*partyName*/, Text /*serverID*/, Text /*roleCreateTime*/, Text /*gameRoleGender*/, Text /*gameRolePower*/, Text /*partyId*/, Text /*professionId*/, Text /*profession*/, Text /*partyRoleId*/, Text /*partyRoleName*/, Text /*friendlist*/, int /*callFunc*/) {}
+  virtual void OnYbUpdateRole(Text /*roleId*/, Text /*roleName*/, Text /*serverName*/, Text /*roleLevel*/,
+                              Text /*vipLevel*/, Text /*gameRoleBalance*/, Text /*partyName*/, Text /*serverID*/,
+                              Text /*roleCreateTime*/, Text /*gameRoleGender*/, Text /*gameRolePower*/,
+                              Text /*partyId*/, Text /*professionId*/, Text /*profession*/, Text /*partyRoleId*/,
+                              Text /*partyRoleName*/, Text /*friendlist*/, int /*callFunc*/) {}
   virtual void OnGetYBUserToken() {}
   virtual void OnGetYBUserID() {}
   virtual void OnGetYBUserName() {}
@@ -114,19 +121,27 @@ class PluginTool : public engine::Object {
   virtual void OnGetYbAge() {}
   virtual void OnReqYbRealName() {}
   virtual void OnGetYbChannelId() {}
-  virtual void OnYBCongzi(Text /*productId*/, Text /*productName*/, Text /*productDesc*/, float /*price*/, int /*number*/, float /*amount*/, Text /*orderNo*/, Text /*callBackUrl*/, Text /*extrasParams*/) {}
+  virtual void OnYBCongzi(Text /*productId*/, Text /*productName*/, Text /*productDesc*/, float /*price*/,
+                          int /*number*/, float /*amount*/, Text /*orderNo*/, Text /*callBackUrl*/,
+                          Text /*extrasParams*/) {}
   virtual void OnYbWxInfo() {}
 
   // Adverts.
   virtual void OnInitAdvertRewarded(Text /*adUnitId*/) {}
-  virtual void ReqOpenAdvert(int /*adType*/, Text /*adUnitId*/, int /*orientation*/, int /*styleType*/, Text /*userId*/, Text /*adData*/, Text /*callbackData*/) {}
-  virtual void ReqPreloadAdvert(int /*adType*/, Text /*adUnitId*/, int /*orientation*/, int /*styleType*/, Text /*userId*/, Text /*adData*/) {}
+  virtual void ReqOpenAdvert(int /*adType*/, Text /*adUnitId*/, int /*orientation*/, int /*styleType*/, Text /*userId*/,
+                             Text /*adData*/, Text /*callbackData*/) {}
+  virtual void ReqPreloadAdvert(int /*adType*/, Text /*adUnitId*/, int /*orientation*/, int /*styleType*/,
+                                Text /*userId*/, Text /*adData*/) {}
 
   // The XV partner.
   virtual void OnXVLogin() {}
   virtual void OnXVLogout() {}
-  virtual void OnXVPay(Text /*appStoreId*/, Text /*productId*/, Text /*productName*/, Text /*orderId*/, double /*price*/, int /*count*/, double /*gold*/, Text /*roleId*/, Text /*roleName*/, int /*roleLv*/, Text /*serverId*/, Text /*serverName*/, Text /*extrasParams*/, Text /*callbackURL*/, Text /*callbackInfo*/) {}
-  virtual void OnXVUploadRoleInfo(Text /*roleId*/, Text /*roleName*/, Text /*roleLevel*/, Text /*money*/, Text /*serverId*/, Text /*serverName*/, Text /*gameVersion*/) {}
+  virtual void OnXVPay(Text /*appStoreId*/, Text /*productId*/, Text /*productName*/, Text /*orderId*/,
+                       double /*price*/, int /*count*/, double /*gold*/, Text /*roleId*/, Text /*roleName*/,
+                       int /*roleLv*/, Text /*serverId*/, Text /*serverName*/, Text /*extrasParams*/,
+                       Text /*callbackURL*/, Text /*callbackInfo*/) {}
+  virtual void OnXVUploadRoleInfo(Text /*roleId*/, Text /*roleName*/, Text /*roleLevel*/, Text /*money*/,
+                                  Text /*serverId*/, Text /*serverName*/, Text /*gameVersion*/) {}
   virtual void ShowXVVideo(int /*width*/, int /*height*/, int /*offsetX*/, int /*offsetY*/) {}
   virtual void HideXVVideo() {}
 
@@ -140,7 +155,9 @@ class PluginTool : public engine::Object {
 
  protected:
   template <class Variant>
-  static std::shared_ptr<PluginTool> Make() { return std::make_shared<Variant>(); }
+  static std::shared_ptr<PluginTool> Make() {
+    return std::make_shared<Variant>();
+  }
   static PluginTool& CreateOnce(std::shared_ptr<PluginTool> (*make)());
 
  private:

@@ -71,7 +71,9 @@ void PluginToolCallBack::WifiInfo(String value) {
   Raise(HostEvent::C2L_WIFI_INFO, strength >= -50 ? 3 : strength >= -70 ? 2 : 1);
 }
 
-void PluginToolCallBack::SendNetworkInfo(String value) { Raise(HostEvent::C2L_WIFI_INFO, engine::Clamp(Parse<int>(value), 0, 3)); }
+void PluginToolCallBack::SendNetworkInfo(String value) {
+  Raise(HostEvent::C2L_WIFI_INFO, engine::Clamp(Parse<int>(value), 0, 3));
+}
 
 void PluginToolCallBack::BatteryInfo(String value) { Raise(HostEvent::C2L_BATTERY_CHANGE, Parse<float>(value)); }
 
@@ -117,8 +119,9 @@ void PluginToolCallBack::OnGetYbCPSChannelIdCallBack(Text resultStr) {
 
 void PluginToolCallBack::OnVJSDKLogin(String resultStr) {
   const auto report = JsonAnswer::Parse(resultStr);
-  Raise(HostEvent::C2L_REQ_SDK_LOGIN,
-        CompactJson({{"code", report->IntOf("code")}, {"userId", report->TextOf("userId")}, {"channel", report->TextOf("channel")}}));
+  Raise(HostEvent::C2L_REQ_SDK_LOGIN, CompactJson({{"code", report->IntOf("code")},
+                                                   {"userId", report->TextOf("userId")},
+                                                   {"channel", report->TextOf("channel")}}));
 }
 
 void PluginToolCallBack::OnAdvertCallBack(String resultStr) {
@@ -203,7 +206,8 @@ void PluginToolCallBack::TalkTime(String timeLong) { m_talkTime = Parse<int>(tim
 
 void PluginToolCallBack::TalkWordEnd(String path) {
   const Bytes voice = engine::Bytes::Make(engine::ReadFile(path));
-  if (!engine::IsAbsentOrEmpty(m_strContent)) talkWordMessageCallBack(path, std::to_string(m_talkTime), m_strContent, voice);
+  if (!engine::IsAbsentOrEmpty(m_strContent))
+    talkWordMessageCallBack(path, std::to_string(m_talkTime), m_strContent, voice);
   m_talkTime = 0;
   m_strContent = "";
 }

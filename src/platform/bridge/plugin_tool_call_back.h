@@ -10,7 +10,7 @@ namespace engine {
 class AudioSource;
 class RawImage;
 class Texture2D;
-}
+}  // namespace engine
 
 namespace GameBase::LoaderExt {
 class SimpleLoader;
@@ -74,11 +74,19 @@ class PluginToolCallBack : public GameBase::SingletonExt::SingletonComponent<Plu
   void OnPelidoSDKLoginCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGIN, text); }
   void OnPelidoSDKLogoutCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGOUT, text); }
   void OnPelidoSDKPayCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_PAY, text); }
-  void OnPelidoSDKQueryPaySupportCallback(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_QUERY_PAY_SUPPORT, text); }
+  void OnPelidoSDKQueryPaySupportCallback(Text text) {
+    Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_QUERY_PAY_SUPPORT, text);
+  }
   void OnPelidoSDKRealNameCallback(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_REAL_NAME, text); }
-  void OnPelidoSDKCheckDeviceRealNameCallback(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_CHECK_DEVICE_REAL_NAME, text); }
-  void OnPelidoSDKAntiAddictionCallback(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_ANTI_ADDICTION, text); }
-  void OnPelidoSDKRegisterDeepLinkCallback(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_REGISTER_DEEP_LINK, text); }
+  void OnPelidoSDKCheckDeviceRealNameCallback(Text text) {
+    Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_CHECK_DEVICE_REAL_NAME, text);
+  }
+  void OnPelidoSDKAntiAddictionCallback(Text text) {
+    Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_ANTI_ADDICTION, text);
+  }
+  void OnPelidoSDKRegisterDeepLinkCallback(Text text) {
+    Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_REGISTER_DEEP_LINK, text);
+  }
   void OnVJSDKInit(Text text) { LogAnswer(__func__, text); }
   void ReceiveChargeProductInfos(Text invalidProductIds);
 

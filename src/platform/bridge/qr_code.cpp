@@ -15,7 +15,9 @@ using engine::Color32;
 class Matrix {
  public:
   Matrix(const std::string& text, QRecLevel level, int margin, int width, int height)
-      : code_(QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, level), &QRcode_free) {
+      : code_(QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0,
+                                level),
+              &QRcode_free) {
     scale_ = code_ ? std::min(width, height) / (code_->width + 2 * margin) : 0;
     if (scale_ < 1) throw engine::ArgumentError("the text is empty, or too long for a QR code of this size");
     left_ = (width - code_->width * scale_) / 2;
@@ -45,7 +47,8 @@ std::vector<Color32> Encode(const std::string& text, int width, int height) {
   return pixels;
 }
 
-std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int size, const engine::Texture2D& icon) {
+std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int size,
+                                                   const engine::Texture2D& icon) {
   const Matrix matrix(content, QR_ECLEVEL_H, 1, size, size);
   const auto texture = std::make_shared<engine::Texture2D>(size, size);
   const int reachX = icon.width() / 2, reachY = icon.height() / 2;

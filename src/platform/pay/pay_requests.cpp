@@ -28,7 +28,9 @@ std::int64_t Hundredths(int price) { return std::int64_t{price} * 100; }
 
 std::int64_t Uid(const std::string& role) { return engine::Parse<std::int64_t>(Piece(role, kUid)); }
 
-Json WeChatIds(const std::string& role) { return {{"wxopenid", Piece(role, kOpenId)}, {"wxunid", Piece(role, kUnionId)}}; }
+Json WeChatIds(const std::string& role) {
+  return {{"wxopenid", Piece(role, kOpenId)}, {"wxunid", Piece(role, kUnionId)}};
+}
 
 /// As an HTML form sends it.
 Json FormEncoded(const MaybeText& text) {
@@ -53,8 +55,12 @@ std::string Prepay(const std::string& role, bool paySign, bool withWeChatIds, co
 
   Json content{{"paySign", paySign}, {"uid", Uid(role)}};
   if (withWeChatIds) content.update(WeChatIds(role));
-  content.update({{"serSign", ServerSign(role)}, {"sourceSign", "QD"}, {"devSign", device}, {"durTime", Piece(role, kDurTime)},
-                  {"result_url", Setting("pay.returnUrl")}, {"comInfor", goods}});
+  content.update({{"serSign", ServerSign(role)},
+                  {"sourceSign", "QD"},
+                  {"devSign", device},
+                  {"durTime", Piece(role, kDurTime)},
+                  {"result_url", Setting("pay.returnUrl")},
+                  {"comInfor", goods}});
   return Envelope(kPrepay, content);
 }
 
@@ -94,20 +100,30 @@ std::string AppStoreConfirmation(const Payment& payment, int price, const MaybeT
   Json content{{"paySign", payment.paySign}, {"uid", Uid(payment.role)}};
   content.update(WeChatIds(payment.role));
   content.update(Origin(payment));
-  content["identInfor"] = {{"orderId", payment.orderId}, {"payMoney", Hundredths(price)}, {"recipient", OrNull(receipt)}};
+  content["identInfor"] = {
+      {"orderId", payment.orderId}, {"payMoney", Hundredths(price)}, {"recipient", OrNull(receipt)}};
   return Envelope(kConfirmation, content);
 }
 
-std::string Binding(const std::string& uid, const MaybeText& unionId, const MaybeText& nickname, const MaybeText& headImage) {
-  const Json content{{"uuid", OrNull(unionId)}, {"uid", engine::Parse<std::int64_t>(uid)}, {"wxName", FormEncoded(nickname)}, {"wxImg", FormEncoded(headImage)}};
+std::string Binding(const std::string& uid, const MaybeText& unionId, const MaybeText& nickname,
+                    const MaybeText& headImage) {
+  const Json content{{"uuid", OrNull(unionId)},
+                     {"uid", engine::Parse<std::int64_t>(uid)},
+                     {"wxName", FormEncoded(nickname)},
+                     {"wxImg", FormEncoded(headImage)}};
   return Envelope(kBinding, content, Setting("pay.bindingToken"));
 }
 
 std::string FeedbackBody(const Feedback& feedback) {
-  const Json params{{"uid", OrNull(feedback.uid)}, {"wx_uuid", OrNull(feedback.uuid)}, {"wx_name", FormEncoded(feedback.name)},
-                    {"wx_img", FormEncoded(feedback.headImage)}, {"error_title", FormEncoded(feedback.title)},
-                    {"error_desc", FormEncoded(feedback.description)}, {"img_base", "data:image/png;base64," + feedback.pictureBase64}};
-  return CompactJson({{"platform_ident", OrNull(feedback.platform)}, {"service_ident", OrNull(feedback.service)}, {"params", params}});
+  const Json params{{"uid", OrNull(feedback.uid)},
+                    {"wx_uuid", OrNull(feedback.uuid)},
+                    {"wx_name", FormEncoded(feedback.name)},
+                    {"wx_img", FormEncoded(feedback.headImage)},
+                    {"error_title", FormEncoded(feedback.title)},
+                    {"error_desc", FormEncoded(feedback.description)},
+                    {"img_base", "data:image/png;base64," + feedback.pictureBase64}};
+  return CompactJson(
+      {{"platform_ident", OrNull(feedback.platform)}, {"service_ident", OrNull(feedback.service)}, {"params", params}});
 }
 
 }  // namespace PayRequests

@@ -27,14 +27,16 @@ constexpr std::string_view kRefusalText = "23";
 enum PayPiece { kPayType, kSubjectId, kBaseUrl, kPrice, kSandbox, kGameFlowId, kServerHttp, kAppStoreProduct };
 
 std::shared_ptr<WebRequest> Send(const std::string& url, const std::string& body) {
-  return WebRequest::Post(url, body, {{"Content-Type", "application/json;charset=utf-8"},
-                                      {"CLEARANCE", engine::State<engine::Settings>().Text("pay.accessValue")}});
+  return WebRequest::Post(url, body,
+                          {{"Content-Type", "application/json;charset=utf-8"},
+                           {"CLEARANCE", engine::State<engine::Settings>().Text("pay.accessValue")}});
 }
 
 engine::Routine Drop(std::shared_ptr<WebRequest> request) { co_await request; }
 
 void Complain(std::string_view textId, int number) {
-  DispatchToLua(HostEvent::C2L_RECHARGE_MESSAGE, engine::Format(LanguageManager::Instance().GetLanguage(textId), number));
+  DispatchToLua(HostEvent::C2L_RECHARGE_MESSAGE,
+                engine::Format(LanguageManager::Instance().GetLanguage(textId), number));
 }
 
 struct Verdict {
@@ -117,10 +119,11 @@ void PurchaseSerPost::CallIOSPrepay(String roleData, String payData) {
   _iosProductId = Piece(payData, kAppStoreProduct);
   postUrl = Piece(payData, kBaseUrl) + GetIOSPayUrl();
 
-  Post(postUrl, PayRequests::AppStorePrepay(roleData, order, _iosProductId, _isSendBox != 0), [this](const auto& answer) {
-    _orderId = OrderIdOf(*answer);
-    DispatchToLua(HostEvent::C2L_NOTICE_RECHARGE_TO_SER);
-  });
+  Post(postUrl, PayRequests::AppStorePrepay(roleData, order, _iosProductId, _isSendBox != 0),
+       [this](const auto& answer) {
+         _orderId = OrderIdOf(*answer);
+         DispatchToLua(HostEvent::C2L_NOTICE_RECHARGE_TO_SER);
+       });
 }
 
 void PurchaseSerPost::OnAwakeUpIOSPrepay() { PluginTool::Instance()->BuyProduct(_iosProductId); }
@@ -132,13 +135,16 @@ void PurchaseSerPost::CallOnCheckIOSVoucher(Text, Text receipt, bool isSendBox, 
   Post(postUrl, PayRequests::AppStoreConfirmation(CurrentPayment(isSendBox), _payMoney, IOSVoucher));
 }
 
-void PurchaseSerPost::CallBindingShareGoldCode(String url, String roleUid, Text unionId, Text wxNickName, Text wxHeadImg) {
+void PurchaseSerPost::CallBindingShareGoldCode(String url, String roleUid, Text unionId, Text wxNickName,
+                                               Text wxHeadImg) {
   Post(url, PayRequests::Binding(roleUid, unionId, wxNickName, wxHeadImg));
 }
 
-void PurchaseSerPost::CallFeedbackQuestion(String url, Text platform_ident, Text service_ident, Text roleUid, Text wx_uuid, Text wx_name,
-                                           Text wx_img, Text error_title, Text error_desc, Text img_base, Text) {
-  const std::string body = PayRequests::FeedbackBody({platform_ident, service_ident, roleUid, wx_uuid, wx_name, wx_img, error_title, error_desc, PictureAsBase64(img_base)});
+void PurchaseSerPost::CallFeedbackQuestion(String url, Text platform_ident, Text service_ident, Text roleUid,
+                                           Text wx_uuid, Text wx_name, Text wx_img, Text error_title, Text error_desc,
+                                           Text img_base, Text) {
+  const std::string body = PayRequests::FeedbackBody({platform_ident, service_ident, roleUid, wx_uuid, wx_name, wx_img,
+                                                      error_title, error_desc, PictureAsBase64(img_base)});
   engine::LogInfo("Web Req:" + WithoutSecrets(url) + ", data=" + body);
   const auto onResponse = [url](String text) {
     engine::LogInfo("Web Resp:" + WithoutSecrets(url) + ", text=" + WithoutSecrets(text));

@@ -48,8 +48,8 @@ class PurchaseSerPost : public GameBase::SingletonExt::SingletonComponent<Purcha
 
   void CallBindingShareGoldCode(String url, String roleUid, Text unionId, Text wxNickName, Text wxHeadImg);
   /// `img_base` is a picture's path. The token is not sent, and a failure raises nothing.
-  void CallFeedbackQuestion(String url, Text platform_ident, Text service_ident, Text roleUid, Text wx_uuid, Text wx_name,
-                            Text wx_img, Text error_title, Text error_desc, Text img_base, Text token);
+  void CallFeedbackQuestion(String url, Text platform_ident, Text service_ident, Text roleUid, Text wx_uuid,
+                            Text wx_name, Text wx_img, Text error_title, Text error_desc, Text img_base, Text token);
   static void OnCallFeedbackQuestion(const JsonAnswer& answer);
 
   /// Posts with the pay headers, and drops the answer.

@@ -59,10 +59,14 @@ class GMEManager : public Utils::Singleton::SingletonComponent<GMEManager> {
   int RemoveAudioBlackList(Text openId) { return voice_->SetBlocked(openId, false); }
 
   // Push-to-talk messages.
-  int ApplyPTTAuthbuffer(const Bytes& authBuffer) { return voice_->ApplyMessageTicket(engine::Require(authBuffer).data); }
+  int ApplyPTTAuthbuffer(const Bytes& authBuffer) {
+    return voice_->ApplyMessageTicket(engine::Require(authBuffer).data);
+  }
   int SetMaxMessageLength(int msTime) { return voice_->SetLongestMessage(msTime); }
   int StartRecording(Text fileDir) { return voice_->StartRecording(fileDir); }
-  int StartRecordingWithStreamingRecognition(Text filePath, Text speechLanguage, Text translateLanguage) { return voice_->StartRecognisedRecording(filePath, speechLanguage, translateLanguage); }
+  int StartRecordingWithStreamingRecognition(Text filePath, Text speechLanguage, Text translateLanguage) {
+    return voice_->StartRecognisedRecording(filePath, speechLanguage, translateLanguage);
+  }
   int PauseRecording() { return voice_->SetRecordingPaused(true); }
   int ResumeRecording() { return voice_->SetRecordingPaused(false); }
   int StopRecording() { return voice_->StopRecording(); }
@@ -79,7 +83,9 @@ class GMEManager : public Utils::Singleton::SingletonComponent<GMEManager> {
   int StopPlayFile() { return voice_->StopPlaying(); }
   int GetFileSize(Text filePath) { return voice_->FileSize(filePath); }
   int GetVoiceFileDuration(Text filePath) { return voice_->FileDuration(filePath); }
-  int SpeechToText(Text fileID, Text speechLanguage, Text translatelanguage) { return voice_->SpeechToText(fileID, speechLanguage, translatelanguage); }
+  int SpeechToText(Text fileID, Text speechLanguage, Text translatelanguage) {
+    return voice_->SpeechToText(fileID, speechLanguage, translatelanguage);
+  }
 
  private:
   void OnCreate() override;

@@ -7,7 +7,6 @@
 #include "engine/device/screen.h"
 #include "foundation/text/language_manager.h"
 #include "platform/voice/gme_manager.h"
-#include "shell/startup/keyboard_manager.h"
 #include "scene/camera/camera_manager.h"
 #include "scene/graphics/graphics_manager.h"
 #include "scene/scene_manager.h"
@@ -16,6 +15,7 @@
 #include "shell/script/lua_scr_manager.h"
 #include "shell/startup/drive_lua.h"
 #include "shell/startup/game_manager.h"
+#include "shell/startup/keyboard_manager.h"
 
 namespace Game {
 
