@@ -1,5 +1,6 @@
 #include "player/register_types.h"
 
+#include "aquarium/bindings.h"
 #include "characters/bindings.h"
 #include "engine/animation/bindings.h"
 #include "engine/assets/bindings.h"
@@ -16,6 +17,7 @@
 #include "engine/video/bindings.h"
 #include "engine/widgets/bindings.h"
 #include "engine/world/bindings.h"
+#include "fishing/bindings.h"
 #include "foundation/bindings.h"
 #include "platform/bindings.h"
 #include "scene/bindings.h"
@@ -46,6 +48,8 @@ void RegisterAllTypes() {
   RegisterShellTypes(types);
   RegisterCharacterTypes(types);
   RegisterSceneTypes(types);
+  Fishing::RegisterFishingTypes(types);
+  Aquarium::RegisterAquariumTypes(types);
   UI::RegisterUiTypes(types);
   RegisterPlatformTypes(types);
 

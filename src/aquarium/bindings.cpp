@@ -1,0 +1,3 @@
+#include "aquarium/bindings.h"
+
+void Aquarium::RegisterAquariumTypes(engine::Types&) {}

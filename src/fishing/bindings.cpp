@@ -1,0 +1,3 @@
+#include "fishing/bindings.h"
+
+void Fishing::RegisterFishingTypes(engine::Types&) {}
