@@ -1,5 +1,5 @@
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/input/input.h"
 #include "scene/camera/camera_fade_in_out_effect.h"
 #include "scene/camera/scene_camera_ctrl.h"
 #include "scene/scene_test.h"
