@@ -9,6 +9,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture_2d.h"
 #include "scene/capture/screen_shot_tool.h"
+#include "scene/capture/ui_screen_shot_camera_ctrl.h"
 #include "scene/scene_test.h"
 
 namespace testing_support {
@@ -131,6 +132,51 @@ TEST_F(CaptureTest, AThinPictureKeepsASideOfAtLeastOnePixel) {
   const auto copy = Read(*given);
   EXPECT_GE(copy->height(), 1);
   EXPECT_EQ(copy->width(), 1200);
+}
+
+class SharePictureTest : public SceneTest {};
+
+/// The average row of the pixels that are nearly `color`, counted from the bottom.
+float MeanRow(const Texture2D& picture, Color color) {
+  double rows = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Color pixel = picture.GetPixel(x, y);
+      if (std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 0.2f) {
+        rows += y;
+        ++count;
+      }
+    }
+  }
+  return count ? static_cast<float>(rows / count) : -1;
+}
+
+TEST_F(SharePictureTest, ASharePictureIsAPngWithThePhotoTheRightWayUp) {
+  const std::string folder = dataFolder() + "/Screenshot";
+  std::filesystem::create_directories(folder);
+  Texture2D photo(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) photo.SetPixel(x, y, y >= 32 ? Color::Red() : Color::Blue());
+  }
+  engine::WriteFileAtomically(folder + "/ScreenShotDefault.png", photo.EncodePng());
+
+  cameras().InitScreenCamera();
+  const auto& rig = cameras().UIScreenShotCameraCtrl();
+  ASSERT_TRUE(rig);
+  bool finished = false;
+  rig->VerticalScreenShot(0, "share.png", Texture2D::White(), [&] { finished = true; });
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 5));
+  const auto picture = Texture2D::Decode(engine::ReadFile(folder + "/share.png"));
+  const float red = MeanRow(*picture, Color::Red()), blue = MeanRow(*picture, Color::Blue());
+  ASSERT_GE(red, 0);
+  ASSERT_GE(blue, 0);
+  EXPECT_GT(red, blue) << "the top of the photo is at the top of the picture";
+}
+
+TEST_F(SharePictureTest, ANameThatLeadsOutOfTheFolderIsRefused) {
+  cameras().InitScreenCamera();
+  EXPECT_THROW(cameras().UIScreenShotCameraCtrl()->VerticalScreenShot(0, "../out.png", nullptr), engine::ArgumentError);
 }
 
 }  // namespace
