@@ -122,5 +122,32 @@ TEST_F(RigTest, AMissingPathIsRefusedAndTheLoadedOneStays) {
   EXPECT_TRUE(finished);
 }
 
+TEST_F(RigTest, AStopDuringTheFadeBetweenSegmentsEndsTheFlightThere) {
+  bool loaded = false, finished = false;
+  cameras().InitSceneCameraTweenPath("lake_arrival", [&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(loaded);
+  cameras().StartSceneCameraPlayTweenPath([&] { finished = true; });
+  StepSeconds(4.3f);  // The first segment takes 4 s, and then the camera fades out for 0.8 s.
+  const Vector3 stopped = eye().position();
+  cameras().StopSceneCameraTweenPath();
+  StepSeconds(3);
+  EXPECT_THAT(eye().position(), Near(stopped, 0.01f));
+  EXPECT_FALSE(finished);
+}
+
+TEST_F(RigTest, AFadeThatCannotStartDoesNotHoldThePathUp) {
+  bool loaded = false, finished = false;
+  cameras().InitSceneCameraTweenPath("lake_arrival", [&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(loaded);
+  cameras().StartSceneCameraPlayTweenPath([&] { finished = true; });
+  StepSeconds(3.5f);
+  // A fade of the scripts' own is still running when the segment ends, so the path's own is refused.
+  ASSERT_TRUE(cameras().StartCameraFadeOut(*cameras().SceneCamera(), 30, nullptr));
+  StepSeconds(1);
+  EXPECT_THAT(eye().position(), Near({-9, 7, -9}, 1.5f)) << "on to the second segment at once";
+  StepSeconds(4);
+  EXPECT_TRUE(finished);
+}
+
 }  // namespace
 }  // namespace testing_support
