@@ -149,5 +149,29 @@ TEST_F(RigTest, AFadeThatCannotStartDoesNotHoldThePathUp) {
   EXPECT_TRUE(finished);
 }
 
+TEST_F(RigTest, AFadeInWhoseEndStartsAFadeOutLetsThatOneFinish) {
+  engine::Camera& camera = *cameras().SceneCamera();
+  bool darkened = false;
+  ASSERT_TRUE(cameras().StartCameraFadeIn(
+      camera, 0.2f, [&] { EXPECT_TRUE(cameras().StartCameraFadeOut(camera, 0.2f, [&] { darkened = true; })); }));
+  StepSeconds(1);
+  EXPECT_TRUE(darkened);
+}
+
+TEST_F(RigTest, APathStartedWhenAnotherEndsKeepsItsOwnCallback) {
+  ASSERT_EQ(LuaError(R"(
+    local camera = Extend.LuaExtendForCamera
+    camera.SetSceneCameraTweenPathCfg("lake_arrival", function(ok) assert(ok) end)
+    camera.StartPlaySceneCameraTweenPath(function()
+      flights = 1
+      camera.StartPlaySceneCameraTweenPath(function() flights = 2 end)
+    end))"),
+            "");
+  StepSeconds(9);
+  EXPECT_EQ(Lua("return flights").number(), 1);
+  StepSeconds(9);
+  EXPECT_EQ(Lua("return flights").number(), 2);
+}
+
 }  // namespace
 }  // namespace testing_support
