@@ -4,4 +4,5 @@ void Fishing::RegisterFishingTypes(engine::Types& types) {
   RegisterViewTypes(types);
   RegisterFishingObjectTypes(types);
   RegisterFacadeTypes(types);
+  RegisterFormulaTypes(types);
 }

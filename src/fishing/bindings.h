@@ -13,5 +13,6 @@ void RegisterViewTypes(engine::Types& types);
 // The root and the facade come after the parts, whose classes they name.
 void RegisterFishingObjectTypes(engine::Types& types);
 void RegisterFacadeTypes(engine::Types& types);
+void RegisterFormulaTypes(engine::Types& types);
 
 }  // namespace Fishing
