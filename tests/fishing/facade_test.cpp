@@ -7,13 +7,13 @@ namespace {
 
 using Extend::LuaExtendForFish;
 
-/// Without a template "Fishing" the manager has no view.
+/// A template "Fishing" without a view's root leaves the manager without a view.
 class FishingFacadeWithoutViewTest : public FishingTest {
  protected:
   FishingFacadeWithoutViewTest() {
+    AddTemplate(AssetType::Fishing, "Fishing", R"({"name": "NoView"})");
     FishingManager::Init();
     manager().InitBasic();
-    TakeErrors();  // the asset manager's own line for the missing template
   }
 };
 
