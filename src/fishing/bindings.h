@@ -10,5 +10,9 @@ void RegisterFishingTypes(engine::Types& types);
 
 // Its sub-folders' shares. The view's status contract comes first: every part derives from it.
 void RegisterViewTypes(engine::Types& types);
+// The root and the facade come after the parts, whose classes they name.
+void RegisterFishingObjectTypes(engine::Types& types);
+void RegisterFacadeTypes(engine::Types& types);
+void RegisterFormulaTypes(engine::Types& types);
 
 }  // namespace Fishing

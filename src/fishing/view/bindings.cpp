@@ -3,6 +3,7 @@
 #include "fishing/view/actions.h"
 #include "fishing/view/base_object.h"
 #include "fishing/view/fishing_fx.h"
+#include "fishing/view/fishing_object.h"
 
 namespace Fishing {
 namespace {
@@ -258,6 +259,30 @@ void RegisterViewTypes(Types& types) {
       .Member("lastStatus", &BaseObject::lastStatus)
       .Member("statusTick", &BaseObject::statusTick);
   types.Component<FishingFX>("Fishing.FishingFX").Member("time", &FishingFX::time).Member("tick", &FishingFX::tick);
+}
+
+void RegisterFishingObjectTypes(Types& types) {
+  using F = FishingObject;
+  types.Component<F, BaseObject>("Fishing.FishingObject")
+      .Field("_Root", &F::_Root)
+      .Field("actionIdle", &F::actionIdle)
+      .Field("actionCast", &F::actionCast)
+      .Field("actionWatch", &F::actionWatch)
+      .Field("actionHit", &F::actionHit)
+      .Field("actionFight", &F::actionFight)
+      .Field("actionSuccess", &F::actionSuccess)
+      .Field("actionShow", &F::actionShow)
+      .Field("actionFailure", &F::actionFailure)
+      .Member("aniType", &F::aniType)
+      .Member("castTime", &F::castTime)
+      .Field("castTimeFactor", &F::castTimeFactor)
+      .ReadOnly("castTimeFactor", &F::castTimeFactor)
+      .Member("castSpeedFactor", &F::castSpeedFactor)
+      .Member("castPosition", &F::castPosition)
+      .Member("castCameraDistance", &F::castCameraDistance)
+      .Member("waterHeight", &F::waterHeight)
+      .Field("SuccessType", &F::SuccessType)
+      .ReadOnly("SuccessType", &F::SuccessType);
 }
 
 }  // namespace Fishing

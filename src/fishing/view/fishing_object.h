@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/world/transform.h"
 #include "fishing/view/actions.h"
@@ -95,6 +96,11 @@ class FishingObject : public BaseObject {
 
   /// Runs `step` after `delay` seconds of scaled time, unless the status changes first.
   void After(float delay, std::function<void()> step);
+  /// Normal time, and none of the root's own timed steps or turn left running.
+  void StopOwnTweens();
 };
+
+/// castTime / castAniTime * castSpeedFactor, the stretch of every cast step; 1 when that is no number.
+float CastTimeFactor(float castTime, float castAniTime, float castSpeedFactor);
 
 }  // namespace Fishing
