@@ -1,3 +1,10 @@
 #include "fishing/bindings.h"
 
-void Fishing::RegisterFishingTypes(engine::Types& types) { RegisterViewTypes(types); }
+void Fishing::RegisterFishingTypes(engine::Types& types) {
+  RegisterViewTypes(types);
+  Rod::RegisterRodTypes(types);
+  Fish::RegisterFishTypes(types);
+  Floats::RegisterFloatsTypes(types);
+  Line::RegisterLineTypes(types);
+  RegisterFishingObjectTypes(types);  // OVERLAY
+}

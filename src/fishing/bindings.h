@@ -10,5 +10,19 @@ void RegisterFishingTypes(engine::Types& types);
 
 // Its sub-folders' shares. The view's status contract comes first: every part derives from it.
 void RegisterViewTypes(engine::Types& types);
+namespace Rod {
+void RegisterRodTypes(engine::Types& types);
+}
+namespace Fish {
+void RegisterFishTypes(engine::Types& types);
+}
+namespace Floats {
+void RegisterFloatsTypes(engine::Types& types);
+}
+/// The line and the tackle box.
+namespace Line {
+void RegisterLineTypes(engine::Types& types);
+}
+void RegisterFishingObjectTypes(engine::Types& types);  // OVERLAY
 
 }  // namespace Fishing
