@@ -6,5 +6,4 @@ void Fishing::RegisterFishingTypes(engine::Types& types) {
   Fish::RegisterFishTypes(types);
   Floats::RegisterFloatsTypes(types);
   Line::RegisterLineTypes(types);
-  RegisterFishingObjectTypes(types);  // OVERLAY
 }

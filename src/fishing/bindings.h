@@ -23,6 +23,5 @@ void RegisterFloatsTypes(engine::Types& types);
 namespace Line {
 void RegisterLineTypes(engine::Types& types);
 }
-void RegisterFishingObjectTypes(engine::Types& types);  // OVERLAY
 
 }  // namespace Fishing
