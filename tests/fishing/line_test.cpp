@@ -1,4 +1,9 @@
+#include "engine/device/screen.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "fishing/tackle_fixture.h"
+#include "shell/assets/shader_manager.h"
 
 namespace testing_support {
 namespace {
@@ -158,6 +163,58 @@ TEST_F(LineTest, TheBoxAndNetComeBackOnEveryStatusChange) {
   }
   box().SetBlurLayer(false);
   EXPECT_FALSE(box().blurLayer->node().activeSelf());
+}
+
+class DrawnLineTest : public TackleTest {
+ protected:
+  DrawnLineTest() {
+    engine::State<engine::Screen>().width = 320;
+    engine::State<engine::Screen>().height = 240;
+    line().lineShader = Core::ShaderX::ShaderManager::Instance().GetShader("Fishing/Line");
+    line().Init();
+    rod().SetRodAvatar("rod");
+    engine::Camera& camera = *line().node().GetComponent<engine::Camera>();
+    camera.backgroundColor = engine::Color::Black();
+    camera.transform().SetPosition({3, 1, -1});
+    camera.transform().LookAt({0, -1.2f, 2.5f});
+  }
+
+  /// The reddest pixel within two of where that point of the world shows: the line is one pixel wide.
+  engine::Color At(Vector3 world) const {
+    const auto& camera = *line().node().GetComponent<engine::Camera>();
+    const Vector3 pixel = camera.WorldToScreenPoint(world);
+    const auto screen = engine::CaptureScreen();
+    engine::Color reddest = engine::Color::Black();
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const engine::Color seen = screen->GetPixel(engine::FloorToInt(pixel.x) + dx, engine::FloorToInt(pixel.y) + dy);
+        if (seen.r - seen.g > reddest.r - reddest.g) reddest = seen;
+      }
+    }
+    return reddest;
+  }
+};
+
+TEST_F(DrawnLineTest, TheLineRunsFromTheBentRodsTipToTheFish) {
+  anchor().SetPosition({0, -3, 5});
+  line().SetColor(engine::Color{1, 0, 0, 1});
+  for (const FISHING_STATUS status : {FISHING_STATUS::Hit, FISHING_STATUS::Fight}) {
+    rod().SetStatus(status, 0);
+    line().SetStatus(status, 0);
+  }
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    rod().UpdateStatus();
+  }
+  // The rod points ahead, and its tip bends down toward the fish below.
+  EXPECT_GT(Bone(0).TransformDirection(Vector3::Left()).z, 0.5f);
+  EXPECT_LT(Bone(21).position().y, Bone(1).position().y);
+  const Vector3 tip = line().boneList[0]->position();
+  const Vector3 middle = (tip + anchor().position()) / 2;
+  const engine::Color onLine = At(middle);
+  EXPECT_GT(onLine.r, 0.8f);
+  EXPECT_LT(onLine.g, 0.2f);
+  EXPECT_LT(At(middle + Vector3{0, 0.6f, 0}).r, 0.2f);
 }
 
 }  // namespace
