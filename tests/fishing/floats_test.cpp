@@ -3,6 +3,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/world/clock.h"
+#include "fishing/floats/fishing_kanpiao.h"
 #include "fishing/tackle_fixture.h"
 
 namespace testing_support {
@@ -155,6 +156,19 @@ TEST_F(FloatsTest, RipplesComeAtTheirIntervalAndFollowTheFloat) {
     EXPECT_THAT(child.position(), Near({0.25f, 0, 3}));  // under the float, not at (x, y, 0) of the root
   }
   EXPECT_EQ(made, 2);  // at once, then half a second later
+}
+
+TEST_F(FloatsTest, TheSampleRippleTakesItsSizeAndDistortion) {
+  const auto ripple = Load(AssetType::Effect, "ripple").Get<engine::Template>();
+  view().actionCast.fxRipplePlayTime = 1;
+  floats().CreateRipple(ripple, 1.5f, 4);
+  engine::Transform& water = *floats().root->parent();
+  const Ref<Fishing_Kanpiao> made = water.GetChild(water.childCount() - 1).node().GetComponent<Fishing_Kanpiao>();
+  ASSERT_TRUE(made);
+  EXPECT_FLOAT_EQ(made->GetStartSize(), 1.5f);
+  EXPECT_FLOAT_EQ(made->GetDistortion(), 4);
+  StepSeconds(1.2f);
+  EXPECT_FALSE(made);  // gone after the ripple's play time
 }
 
 }  // namespace
