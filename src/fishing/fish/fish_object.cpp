@@ -37,6 +37,11 @@ void Place(const Ref<Node>& instance, Vector3 localPosition, Vector3 localEulerA
   transform.SetLocalScale(localScale);
 }
 
+/// One part of an effect's local pose, when the effect exists.
+void Pose(const Ref<Node>& instance, void (Transform::*set)(Vector3), Vector3 value) {
+  if (instance) (instance->transform().*set)(value);
+}
+
 void Tint(const Ref<engine::Renderer>& renderer, engine::Color color) {
   if (renderer) renderer->material()->SetColor("_TintColor", color);
 }
@@ -317,17 +322,11 @@ void FishObject::SetFishAIFXInfo(Vector3 localPosition, Vector3 localEulerAngles
   Place(fxFishAI, localPosition, localEulerAngles, localScale);
 }
 
-void FishObject::SetFishAIFXLocalPosition(Vector3 value) {
-  if (fxFishAI) fxFishAI->transform().SetLocalPosition(value);
-}
+void FishObject::SetFishAIFXLocalPosition(Vector3 value) { Pose(fxFishAI, &Transform::SetLocalPosition, value); }
 
-void FishObject::SetFishAIFXLocalEulerAngles(Vector3 value) {
-  if (fxFishAI) fxFishAI->transform().SetLocalEulerAngles(value);
-}
+void FishObject::SetFishAIFXLocalEulerAngles(Vector3 value) { Pose(fxFishAI, &Transform::SetLocalEulerAngles, value); }
 
-void FishObject::SetFishAIFXLocalScale(Vector3 value) {
-  if (fxFishAI) fxFishAI->transform().SetLocalScale(value);
-}
+void FishObject::SetFishAIFXLocalScale(Vector3 value) { Pose(fxFishAI, &Transform::SetLocalScale, value); }
 
 void FishObject::SetFishAIFXColor(engine::Color color) { Tint(rendererFishAI, color); }
 
@@ -342,17 +341,13 @@ void FishObject::SetJoystickFXInfo(Vector3 localPosition, Vector3 localEulerAngl
   Place(fxJoystick, localPosition, localEulerAngles, localScale);
 }
 
-void FishObject::SetJoystickFXLocalPosition(Vector3 value) {
-  if (fxJoystick) fxJoystick->transform().SetLocalPosition(value);
-}
+void FishObject::SetJoystickFXLocalPosition(Vector3 value) { Pose(fxJoystick, &Transform::SetLocalPosition, value); }
 
 void FishObject::SetJoystickFXLocalEulerAngles(Vector3 value) {
-  if (fxJoystick) fxJoystick->transform().SetLocalEulerAngles(value);
+  Pose(fxJoystick, &Transform::SetLocalEulerAngles, value);
 }
 
-void FishObject::SetJoystickFXLocalScale(Vector3 value) {
-  if (fxJoystick) fxJoystick->transform().SetLocalScale(value);
-}
+void FishObject::SetJoystickFXLocalScale(Vector3 value) { Pose(fxJoystick, &Transform::SetLocalScale, value); }
 
 void FishObject::SetJoystickFXColor(engine::Color color) { Tint(rendererJoystick, color); }
 
