@@ -86,13 +86,17 @@ TEST_F(LineTest, AnArrivalThatEndsTheFightDropsTheOthersWithoutTheirCallbacks) {
 }
 
 TEST_F(LineTest, AnEffectThatCannotTravelIsDestroyedAtOnce) {
+  line().SetStatus(FISHING_STATUS::Fight, 0);
+  const auto travelling = Launch(3, 1);
+  line().Init();  // a new bout drops the last one's effects
+  line().SetStatus(FISHING_STATUS::Idle, 0);
   const auto outside = Launch(1, 1);  // not in Fight
   rod().Dispose();
   Step();
   line().SetStatus(FISHING_STATUS::Fight, 0);
   const auto unbound = Launch(2, 1);  // the bones have gone with the rod's model
   Step();
-  EXPECT_FALSE(outside || unbound);
+  EXPECT_FALSE(travelling || outside || unbound);
   EXPECT_THAT(line().listFightFx, IsEmpty());
   for (int i = 0; i < 8; ++i) Frame();
   EXPECT_THAT(arrivals, IsEmpty());
