@@ -62,6 +62,7 @@ void LineObject::AddLineFightFX(int index, const Ref<LineFightFX>& fx, engine::C
 }
 
 void LineObject::ClearFightFxList() {
+  ++revision_;
   // Emptied first, so that nothing called from a destroy finds the old effects.
   const auto cleared = std::exchange(listFightFx, {});
   for (const auto& fx : cleared) {
@@ -76,24 +77,21 @@ void LineObject::UpdateFightFxList() {
   const Vector3 dir = (target - boneList[0]->position()).normalized();
   const float deltaTime = engine::Time().deltaTime();
 
-  // A callback may leave the fight or dispose the view, which clears the list: walk a copy, last to first, and skip
-  // whatever is no longer listed.
-  const auto walking = listFightFx;
-  for (auto it = walking.rbegin(); it != walking.rend(); ++it) {
-    const Ref<LineFightFX>& fx = *it;
-    const auto listed = std::find(listFightFx.begin(), listFightFx.end(), fx);
-    if (listed == listFightFx.end()) continue;
+  // An arrival's callback may leave the fight or dispose the view, which clears the list, or walk it itself. Either
+  // ends this walk: the cleared effects do not call back, and the others have had their step. Effects launched
+  // meanwhile go to the end of the list, past the part still to walk.
+  const std::uint64_t walk = ++revision_;
+  for (std::size_t i = listFightFx.size(); i-- > 0;) {
+    const Ref<LineFightFX> fx = listFightFx[i];
     if (!fx) {
-      listFightFx.erase(listed);
+      listFightFx.erase(listFightFx.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    if (!HasBones()) return;
     if (!fx->To(boneList[0]->position(), target, dir, deltaTime)) continue;
-    listFightFx.erase(listed);
-    const auto callback = fx->callback;
-    const int id = fx->id;
-    if (callback) callback(id);
+    listFightFx.erase(listFightFx.begin() + static_cast<std::ptrdiff_t>(i));
+    if (const auto callback = fx->callback) callback(fx->id);
     if (fx) engine::Destroy(&fx->node());
+    if (revision_ != walk || !HasBones()) return;
   }
 }
 

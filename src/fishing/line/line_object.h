@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,8 @@ class LineObject : public BaseObject, public engine::AfterCamera {
   engine::Ref<engine::Transform> HookHead(int index) const;
 
   std::vector<engine::Vector3> batch_;
+  /// Counts the clears and walks of the effect list, so that a walk sees when a callback has changed it.
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace Fishing::Line
