@@ -5,4 +5,8 @@ void Fishing::RegisterFishingTypes(engine::Types& types) {
   RegisterFishingObjectTypes(types);
   RegisterFacadeTypes(types);
   RegisterFormulaTypes(types);
+  Rod::RegisterRodTypes(types);
+  Fish::RegisterFishTypes(types);
+  Floats::RegisterFloatsTypes(types);
+  Line::RegisterLineTypes(types);
 }

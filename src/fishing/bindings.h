@@ -14,5 +14,18 @@ void RegisterViewTypes(engine::Types& types);
 void RegisterFishingObjectTypes(engine::Types& types);
 void RegisterFacadeTypes(engine::Types& types);
 void RegisterFormulaTypes(engine::Types& types);
+namespace Rod {
+void RegisterRodTypes(engine::Types& types);
+}
+namespace Fish {
+void RegisterFishTypes(engine::Types& types);
+}
+namespace Floats {
+void RegisterFloatsTypes(engine::Types& types);
+}
+/// The line and the tackle box.
+namespace Line {
+void RegisterLineTypes(engine::Types& types);
+}
 
 }  // namespace Fishing

@@ -9,11 +9,27 @@
 
 namespace Fishing {
 
+// The parts that live in sub-namespaces of their own.
+namespace Rod {
 class RodObject;
+}
+namespace Box {
 class BoxObject;
+}
+namespace Floats {
 class FloatsObject;
+}
+namespace Line {
 class LineObject;
+}
+namespace Fish {
 class FishObject;
+}
+using Box::BoxObject;
+using Fish::FishObject;
+using Floats::FloatsObject;
+using Line::LineObject;
+using Rod::RodObject;
 class CameraObject;
 class CastCtrl;
 class InputCtrl;
