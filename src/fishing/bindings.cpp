@@ -1,3 +1,6 @@
 #include "fishing/bindings.h"
 
-void Fishing::RegisterFishingTypes(engine::Types& types) { RegisterViewTypes(types); }
+void Fishing::RegisterFishingTypes(engine::Types& types) {
+  RegisterViewTypes(types);
+  RegisterEffectTypes(types);
+}

@@ -10,5 +10,6 @@ void RegisterFishingTypes(engine::Types& types);
 
 // Its sub-folders' shares. The view's status contract comes first: every part derives from it.
 void RegisterViewTypes(engine::Types& types);
+void RegisterEffectTypes(engine::Types& types);
 
 }  // namespace Fishing
