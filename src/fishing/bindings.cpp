@@ -3,4 +3,8 @@
 void Fishing::RegisterFishingTypes(engine::Types& types) {
   RegisterViewTypes(types);
   RegisterEffectTypes(types);
+  RegisterCameraTypes(types);
+  RegisterCastTypes(types);
+  RegisterSkillTypes(types);
+  RegisterGuideTypes(types);
 }

@@ -54,13 +54,6 @@ void SequenceReader::operator()(std::vector<engine::Vector3>& values) {
   for (int i = 0; i < count; ++i) values.push_back(Vector3());
 }
 
-template <class Number>
-void SequenceWriter::Put(Number value) {
-  char raw[sizeof value];
-  std::memcpy(raw, &value, sizeof value);
-  bytes_.append(raw, sizeof value);
-}
-
 void SequenceWriter::Vector3(engine::Vector3 value) {
   Float(value.x);
   Float(value.y);

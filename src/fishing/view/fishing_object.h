@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/world/transform.h"
 #include "fishing/view/actions.h"
@@ -13,7 +14,9 @@ class BoxObject;
 class FloatsObject;
 class LineObject;
 class FishObject;
+namespace CameraX {
 class CameraObject;
+}
 class CastCtrl;
 class InputCtrl;
 class BuffCtrl;
@@ -29,7 +32,7 @@ class FishingObject : public BaseObject {
   engine::Ref<FloatsObject> floats;
   engine::Ref<LineObject> line;
   engine::Ref<FishObject> fish;
-  engine::Ref<CameraObject> cameraX;
+  engine::Ref<CameraX::CameraObject> cameraX;
   engine::Ref<CastCtrl> _CastCtrl;
   engine::Ref<InputCtrl> _InputCtrl;
   engine::Ref<BuffCtrl> _BuffCtrl;
