@@ -11,7 +11,8 @@
 
 namespace Fishing::Floats::Tweening {
 
-/// Reads the little-endian fields of a sequence stream. Reading past the end throws a FormatError.
+/// Reads the little-endian fields of a sequence stream, which must outlive it. Reading past the end throws a
+/// FormatError.
 class SequenceReader {
  public:
   explicit SequenceReader(std::string_view bytes) : bytes_(bytes) {}
