@@ -61,6 +61,14 @@ float SignedYaw(float degrees) {
 
 }  // namespace
 
+float CastCrossfade(float statusTick, float castTime) {
+  return castTime > 0 ? std::min(statusTick / castTime, 1.f) : 1.f;
+}
+
+bool FollowsFish(float now, float last, float yaw, float left, float right, float limit) {
+  return (now <= last && now < left && yaw >= -limit) || (now >= last && now > right && yaw <= limit);
+}
+
 void CameraObject::OnCreate() {
   if (AudioSourceEnvironmentSFX) {
     EnvironmentSFXPlayer = AudioSourceEnvironmentSFX->node().GetComponent<CameraX::EnvironmentSFXPlayer>();
@@ -321,10 +329,6 @@ void CameraObject::CalculateFishViewPosition() {
 
 // The follow.
 
-bool CameraObject::FollowAllows(float a, float b, float yaw, float left, float right, float limit) {
-  return (a <= b && a < left && yaw >= -limit) || (a >= b && a > right && yaw <= limit);
-}
-
 void CameraObject::UpdateFollow() {
   const Ref<engine::Transform> follow = pivot();
   if (!cam || !follow || !FishingObject) return;
@@ -334,7 +338,7 @@ void CameraObject::UpdateFollow() {
   const float a = cam->WorldToViewportPoint(p).x;
   const float b = cam->WorldToViewportPoint(cameraFollowLastPosition).x;
   const float yaw = SignedYaw(follow->localEulerAngles().y);
-  if (FollowAllows(a, b, yaw, cameraFollowLScreenPos, cameraFollowRScreenPos, cameraFollowRotateLimit)) {
+  if (FollowsFish(a, b, yaw, cameraFollowLScreenPos, cameraFollowRScreenPos, cameraFollowRotateLimit)) {
     cameraFollowTargetPosition = engine::SmoothDamp(cameraFollowTargetPosition, p, cameraFollowCurrentVelocity,
                                                     cameraFollowSmoothTime, engine::Time().deltaTime());
     cameraFollowTargetPosition.y = follow->position().y;
@@ -437,20 +441,16 @@ void CameraObject::OnSetStatus(FISHING_STATUS status, int) {
   UpdateVolume();
 }
 
-// With no cast time there is nothing to fade over: the ambience is already at full.
-void CameraObject::CrossfadeCast() {
-  const float castTime = FishingObject ? FishingObject->castTime : 0;
-  const float x = castTime > 0 ? std::min(statusTick / castTime, 1.f) : 1.f;
-  environmentBGMVolume = x;
-  sceneBGMVolume = 1 - x;
-  environmentSFXVolume = x;
-}
-
 void CameraObject::OnUpdateStatus() {
   CalculateFishScreenPosition();
   CalculateFishViewPosition();
   if (fishingStatus == FISHING_STATUS::Fight && cameraFollowEnable) UpdateFollow();
-  if (fishingStatus == FISHING_STATUS::Cast) CrossfadeCast();
+  if (fishingStatus == FISHING_STATUS::Cast) {
+    const float x = CastCrossfade(statusTick, FishingObject ? FishingObject->castTime : 0);
+    environmentBGMVolume = x;
+    sceneBGMVolume = 1 - x;
+    environmentSFXVolume = x;
+  }
   UpdateVolume();
 }
 

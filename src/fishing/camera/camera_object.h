@@ -33,6 +33,14 @@ inline constexpr std::string_view Success = "Success";
 inline constexpr std::string_view Failure = "Failure";
 }  // namespace CameraAnimationName
 
+/// How far the cast's music has faded from the scene's to the ambience's, from 0 to 1. Without a cast time there is
+/// nothing to fade over, so the fade is done.
+float CastCrossfade(float statusTick, float castTime);
+
+/// Whether the follow pivot turns after the fish: it has moved out of the band [left, right] of the screen, from
+/// viewport x `last` to `now`, and the pivot's yaw has not reached `limit` on that side.
+bool FollowsFish(float now, float last, float yaw, float left, float right, float limit);
+
 /// The fishing view's camera and its sound. The status actions pose the pivot `root`; its parent is a second pivot
 /// that follows the fish in Fight and carries shakes. Nine sources play the view's channels, each heard at its
 /// master (music or sound) times a channel volume that the status sets. Setters give the part back, so calls chain.
@@ -155,9 +163,7 @@ class CameraObject final : public BaseObject {
   void SwitchEffectsOff(bool ripple, bool shutter);
   void StopFightSources();
   void StartFollow();
-  void CrossfadeCast();
   void PlayInitialMusic();
-  static bool FollowAllows(float a, float b, float yaw, float left, float right, float limit);
   engine::Ref<engine::Tween> Delayed(engine::Tween& tween, float delay, int ease);
 
   engine::Ref<CameraX::EnvironmentSFXPlayer> EnvironmentSFXPlayer;
