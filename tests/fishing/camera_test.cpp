@@ -49,9 +49,9 @@ class CameraTest : public testing_support::ShellTest {
 
   std::array<engine::Ref<engine::AudioSource>*, 9> Sources() {
     CameraObject& c = *camera;
-    return {&c.AudioSourceSceneBGM,  &c.AudioSourceEnvironmentBGM, &c.AudioSourceFightBGM,
-            &c.AudioSourceEnvironmentSFX, &c.AudioSourceEffectSFX, &c.AudioSourceRoleSFX,
-            &c.AudioSourceRodSFX,    &c.AudioSourceFishSFX,        &c.AudioSourceLineSFX};
+    return {&c.AudioSourceSceneBGM,       &c.AudioSourceEnvironmentBGM, &c.AudioSourceFightBGM,
+            &c.AudioSourceEnvironmentSFX, &c.AudioSourceEffectSFX,      &c.AudioSourceRoleSFX,
+            &c.AudioSourceRodSFX,         &c.AudioSourceFishSFX,        &c.AudioSourceLineSFX};
   }
 
   std::vector<float> Volumes() {
@@ -74,10 +74,10 @@ TEST_F(CameraTest, EachStatusSetsTheMixAndSwitchesTheEffects) {
     bool rippleKept, shutterKept;
   };
   const std::vector<Case> cases{
-      {FISHING_STATUS::Idle, 1, 0, 0, false, false},    {FISHING_STATUS::Cast, 1, 0, 0, false, false},
-      {FISHING_STATUS::Watch, 0, 1, 1, true, false},    {FISHING_STATUS::Hit, 0, 1, 1, false, false},
-      {FISHING_STATUS::Fight, 0, 0, 0, false, false},   {FISHING_STATUS::Success, 0, 1, 1, false, false},
-      {FISHING_STATUS::Show, 0, 1, 1, true, true},      {FISHING_STATUS::Failure, 0, 1, 1, false, false},
+      {FISHING_STATUS::Idle, 1, 0, 0, false, false},  {FISHING_STATUS::Cast, 1, 0, 0, false, false},
+      {FISHING_STATUS::Watch, 0, 1, 1, true, false},  {FISHING_STATUS::Hit, 0, 1, 1, false, false},
+      {FISHING_STATUS::Fight, 0, 0, 0, false, false}, {FISHING_STATUS::Success, 0, 1, 1, false, false},
+      {FISHING_STATUS::Show, 0, 1, 1, true, true},    {FISHING_STATUS::Failure, 0, 1, 1, false, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(static_cast<int>(each.status));

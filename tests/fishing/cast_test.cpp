@@ -130,8 +130,8 @@ TEST_F(CastTest, TheIdleAimPointsAwayFromTheStick) {
     Vector3 stick;
     float yaw;
   };
-  for (const Case& each : {Case{{0, 0, -1}, 0}, Case{{1, 0, 0}, 270}, Case{{-1, 0, 0}, 90}, Case{{-1, 0, -1}, 45},
-                           Case{{0, 0, 0}, 0}}) {
+  for (const Case& each :
+       {Case{{0, 0, -1}, 0}, Case{{1, 0, 0}, 270}, Case{{-1, 0, 0}, 90}, Case{{-1, 0, -1}, 45}, Case{{0, 0, 0}, 0}}) {
     SCOPED_TRACE(testing::Message() << each.stick.x << ", " << each.stick.z);
     input.OnIdleTouch(each.stick);
     EXPECT_NEAR(pivot.localEulerAngles().y, each.yaw, 1e-3f);

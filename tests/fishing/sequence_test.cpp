@@ -28,7 +28,8 @@ std::unique_ptr<Tween> Filled(TweenType type) {
   if (auto* t = dynamic_cast<TweenLocalMove*>(tween.get())) t->to = {1, 2, 3}, t->snapping = true;
   if (auto* t = dynamic_cast<TweenLocalMoveY*>(tween.get())) t->to = -4, t->snapping = true;
   if (auto* t = dynamic_cast<TweenLocalJump*>(tween.get())) t->endValue = {1, 0, 2}, t->jumpPower = 3, t->numJumps = 2;
-  if (auto* t = dynamic_cast<TweenLookAt*>(tween.get())) t->towards = {0, 1, 0}, t->axisConstraint = 6, t->up = {1, 0, 0};
+  if (auto* t = dynamic_cast<TweenLookAt*>(tween.get()))
+    t->towards = {0, 1, 0}, t->axisConstraint = 6, t->up = {1, 0, 0};
   if (auto* t = dynamic_cast<TweenShakePosition*>(tween.get())) {
     t->strength = {1, 1, 0}, t->vibrato = 4, t->randomness = 45, t->snapping = true, t->fadeOut = false;
   }
@@ -108,12 +109,9 @@ TEST(SequenceFormat, ABrokenStreamFailsTheReadBeforeMakingRoom) {
     bool ofSteps;
   };
   const std::vector<Case> cases{
-      {"unknown kind", step(14, 2), true},
-      {"negative kind", step(-1, 2), true},
-      {"three hooks", step(1, 3), true},
-      {"cut short", whole.substr(0, whole.size() - 1), true},
-      {"negative count", counted(-1), false},
-      {"a count the bytes cannot hold", counted(0x7fffffff), false},
+      {"unknown kind", step(14, 2), true},    {"negative kind", step(-1, 2), true},
+      {"three hooks", step(1, 3), true},      {"cut short", whole.substr(0, whole.size() - 1), true},
+      {"negative count", counted(-1), false}, {"a count the bytes cannot hold", counted(0x7fffffff), false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.problem);

@@ -32,14 +32,14 @@ struct StatusMix {
 };
 
 constexpr std::array<StatusMix, States::kStatusCount> kMixes{{
-    {1, 0, 0, Animation::Play, CameraAnimationName::Idle, true, true, false},        // Idle
-    {1, 0, 0, Animation::Play, CameraAnimationName::Cast, true, true, false},        // Cast
-    {0, 1, 1, Animation::Unchanged, {}, false, true, false},                         // Watch
-    {0, 1, 1, Animation::Play, CameraAnimationName::Hit, true, true, false},         // Hit
-    {0, 0, 0, Animation::Play, CameraAnimationName::Fight, true, true, true},        // Fight
+    {1, 0, 0, Animation::Play, CameraAnimationName::Idle, true, true, false},              // Idle
+    {1, 0, 0, Animation::Play, CameraAnimationName::Cast, true, true, false},              // Cast
+    {0, 1, 1, Animation::Unchanged, {}, false, true, false},                               // Watch
+    {0, 1, 1, Animation::Play, CameraAnimationName::Hit, true, true, false},               // Hit
+    {0, 0, 0, Animation::Play, CameraAnimationName::Fight, true, true, true},              // Fight
     {0, 1, 1, Animation::StopAtSuccess, CameraAnimationName::Success, true, true, false},  // Success
-    {0, 1, 1, Animation::Unchanged, {}, false, false, false},                        // Show
-    {0, 1, 1, Animation::Play, CameraAnimationName::Failure, true, true, false},     // Failure
+    {0, 1, 1, Animation::Unchanged, {}, false, false, false},                              // Show
+    {0, 1, 1, Animation::Play, CameraAnimationName::Failure, true, true, false},           // Failure
 }};
 
 template <class Clips>
@@ -223,8 +223,8 @@ CameraObject& CameraObject::SetCameraDissolveEnable(bool enable, float duration,
                                                     engine::Color dissolveColor, engine::Color dissolveEdgeColor,
                                                     float dissolveColorFactor, float dissolveEdgeFactor) {
   if (dissolve) {
-    dissolve->SetEnable(enable, duration, std::move(texture), std::move(dissolveMap), dissolveColor,
-                        dissolveEdgeColor, dissolveColorFactor, dissolveEdgeFactor);
+    dissolve->SetEnable(enable, duration, std::move(texture), std::move(dissolveMap), dissolveColor, dissolveEdgeColor,
+                        dissolveColorFactor, dissolveEdgeFactor);
   }
   return *this;
 }
@@ -239,7 +239,9 @@ CameraObject& CameraObject::SetCameraShutterEnable(bool enable, float duration, 
   return *this;
 }
 
-CameraObject& CameraObject::SetCameraShutterEnable(bool enable) { return SetCameraShutterEnable(enable, 0, 0, nullptr); }
+CameraObject& CameraObject::SetCameraShutterEnable(bool enable) {
+  return SetCameraShutterEnable(enable, 0, 0, nullptr);
+}
 
 CameraObject& CameraObject::SetCameraFlashEnable(bool enable, float duration, engine::Color color, bool reverse,
                                                  bool autodisable) {

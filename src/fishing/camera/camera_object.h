@@ -71,8 +71,8 @@ class CameraObject final : public BaseObject {
       AudioSourceLineSFX;
 
   float bgmVolume = 0, sfxVolume = 0;
-  float sceneBGMVolume = 1, environmentBGMVolume = 1, fightBGMVolume = 1, environmentSFXVolume = 1,
-        effectSFXVolume = 1, roleSFXVolume = 1, fishSFXVolume = 1, rodSFXVolume = 1, lineSFXVolume = 1;
+  float sceneBGMVolume = 1, environmentBGMVolume = 1, fightBGMVolume = 1, environmentSFXVolume = 1, effectSFXVolume = 1,
+        roleSFXVolume = 1, fishSFXVolume = 1, rodSFXVolume = 1, lineSFXVolume = 1;
 
   // Pose.
   CameraObject& SetCameraFieldOfView(float value);
@@ -114,8 +114,7 @@ class CameraObject final : public BaseObject {
   CameraObject& SetCameraShutterEnable(bool enable, float duration, float number,
                                        std::shared_ptr<engine::Texture> texture);
   CameraObject& SetCameraShutterEnable(bool enable);
-  CameraObject& SetCameraFlashEnable(bool enable, float duration, engine::Color color, bool reverse,
-                                     bool autodisable);
+  CameraObject& SetCameraFlashEnable(bool enable, float duration, engine::Color color, bool reverse, bool autodisable);
   CameraObject& SetCameraFlashEnable(bool enable);
   /// The catch photo, or none.
   std::shared_ptr<engine::RenderTexture> GetPhoto() const;

@@ -5,7 +5,7 @@
 // The hooked fish, the float and the facade are built beside the camera; until they are all in the tree, the
 // links answer as a view without those parts does.
 #if __has_include("fishing/fish/fish_object.h") && __has_include("fishing/floats/floats_object.h") && \
-    __has_include("fishing/facade/fishing_manager.h")
+                                                                 __has_include("fishing/facade/fishing_manager.h")
 #define FISHING_VIEW_LINKED 1
 #include "fishing/facade/fishing_manager.h"
 #include "fishing/fish/fish_object.h"

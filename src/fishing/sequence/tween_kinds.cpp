@@ -24,9 +24,10 @@ Ref<engine::Tween> TweenLocalMove::GetTween(Transform& transform, float tweenSca
 
 template <class Kind, TweenType Code, int Axis>
 Ref<engine::Tween> TweenLocalMoveAxis<Kind, Code, Axis>::GetTween(Transform& transform, float tweenScale,
-                                                                   float timeScale) const {
+                                                                  float timeScale) const {
   const float end = Axis == 2 ? Tween::ScaleDepth(to, tweenScale) : to;
-  engine::Tween& moving = tween::To(tween::Axis(tween::LocalPosition(transform), Axis), end, this->duration * timeScale);
+  engine::Tween& moving =
+      tween::To(tween::Axis(tween::LocalPosition(transform), Axis), end, this->duration * timeScale);
   return this->Timed(moving.SetSnapping(snapping), timeScale);
 }
 
@@ -60,10 +61,10 @@ Ref<engine::Tween> TweenPunchRotation::GetTween(Transform& transform, float, flo
 }
 
 Ref<engine::Tween> TweenShakePosition::GetTween(Transform& transform, float, float timeScale) const {
-  return Timed(tween::Shake(tween::LocalPosition(transform), strength, duration * timeScale, vibrato, randomness,
-                            fadeOut)
-                   .SetSnapping(snapping),
-               timeScale);
+  return Timed(
+      tween::Shake(tween::LocalPosition(transform), strength, duration * timeScale, vibrato, randomness, fadeOut)
+          .SetSnapping(snapping),
+      timeScale);
 }
 
 Ref<engine::Tween> TweenShakeRotation::GetTween(Transform& transform, float, float timeScale) const {
@@ -80,11 +81,10 @@ Ref<engine::Tween> TweenLocalPath::GetTween(Transform& transform, float, float t
   return Timed(tween::FollowPath(transform, waypoints, duration * timeScale, options), timeScale);
 }
 
-Ref<engine::Tween> TweenBlendableLocalMoveBy::GetTween(Transform& transform, float tweenScale,
-                                                        float timeScale) const {
-  return Timed(
-      tween::Add(tween::LocalPosition(transform), DepthScaled(by, tweenScale), duration * timeScale).SetSnapping(snapping),
-      timeScale);
+Ref<engine::Tween> TweenBlendableLocalMoveBy::GetTween(Transform& transform, float tweenScale, float timeScale) const {
+  return Timed(tween::Add(tween::LocalPosition(transform), DepthScaled(by, tweenScale), duration * timeScale)
+                   .SetSnapping(snapping),
+               timeScale);
 }
 
 Ref<engine::Tween> TweenBlendableLocalRotateBy::GetTween(Transform& transform, float, float timeScale) const {

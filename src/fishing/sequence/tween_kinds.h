@@ -28,7 +28,9 @@ class TweenLocalMove final : public TweenOf<TweenLocalMove, TweenType::LocalMove
   bool snapping = false;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.to), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.to), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -40,7 +42,9 @@ class TweenLocalMoveAxis : public TweenOf<Kind, Code> {
   bool snapping = false;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.to), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.to), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -57,7 +61,9 @@ class TweenLocalJump final : public TweenOf<TweenLocalJump, TweenType::LocalJump
   bool snapping = false;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.endValue), io(self.jumpPower), io(self.numJumps), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.endValue), io(self.jumpPower), io(self.numJumps), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -67,7 +73,9 @@ class TweenLocalRotate final : public TweenOf<TweenLocalRotate, TweenType::Local
   std::int32_t rotateMode = 0;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.to), io(self.rotateMode); }
+  static void Fields(Self& self, IO& io) {
+    io(self.to), io(self.rotateMode);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -78,7 +86,9 @@ class TweenLookAt final : public TweenOf<TweenLookAt, TweenType::LookAt> {
   engine::Vector3 up = engine::Vector3::Up();
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.towards), io(self.axisConstraint), io(self.up); }
+  static void Fields(Self& self, IO& io) {
+    io(self.towards), io(self.axisConstraint), io(self.up);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -90,7 +100,9 @@ class TweenPunchPosition final : public TweenOf<TweenPunchPosition, TweenType::P
   bool snapping = false;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.punch), io(self.vibrato), io(self.elasticity), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.punch), io(self.vibrato), io(self.elasticity), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -101,7 +113,9 @@ class TweenPunchRotation final : public TweenOf<TweenPunchRotation, TweenType::P
   float elasticity = 1;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.punch), io(self.vibrato), io(self.elasticity); }
+  static void Fields(Self& self, IO& io) {
+    io(self.punch), io(self.vibrato), io(self.elasticity);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -128,7 +142,9 @@ class TweenShakeRotation final : public TweenOf<TweenShakeRotation, TweenType::S
   bool snapping = false;  ///< Kept in the stream; a rotation does not snap.
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.strength), io(self.vibrato), io(self.randomness), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.strength), io(self.vibrato), io(self.randomness), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -140,7 +156,9 @@ class TweenLocalPath final : public TweenOf<TweenLocalPath, TweenType::LocalPath
   std::int32_t resolution = 10;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.waypoints), io(self.pathType), io(self.pathMode), io(self.resolution); }
+  static void Fields(Self& self, IO& io) {
+    io(self.waypoints), io(self.pathType), io(self.pathMode), io(self.resolution);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -150,7 +168,9 @@ class TweenBlendableLocalMoveBy final : public TweenOf<TweenBlendableLocalMoveBy
   bool snapping = false;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.by), io(self.snapping); }
+  static void Fields(Self& self, IO& io) {
+    io(self.by), io(self.snapping);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 
@@ -161,7 +181,9 @@ class TweenBlendableLocalRotateBy final
   std::int32_t rotateMode = 0;
 
   template <class Self, class IO>
-  static void Fields(Self& self, IO& io) { io(self.by), io(self.rotateMode); }
+  static void Fields(Self& self, IO& io) {
+    io(self.by), io(self.rotateMode);
+  }
   engine::Ref<engine::Tween> GetTween(engine::Transform& transform, float tweenScale, float timeScale) const override;
 };
 

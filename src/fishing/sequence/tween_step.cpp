@@ -28,8 +28,6 @@ void Tween::Deserialize(SequenceReader& reader) {
   tips = reader.Int();
 }
 
-float Tween::ScaleDepth(float z, float tweenScale) {
-  return tweenScale < 1 || z < 0 ? z * tweenScale : z / tweenScale;
-}
+float Tween::ScaleDepth(float z, float tweenScale) { return tweenScale < 1 || z < 0 ? z * tweenScale : z / tweenScale; }
 
 }  // namespace Fishing::Floats::Tweening

@@ -14,8 +14,8 @@ class BuffCtrl final : public BaseObject {
   std::vector<engine::Ref<BuffBase>> _BuffList;  ///< May have holes.
 
   /// Outside the list, or at a hole, these do nothing.
-  void StartBuff(int index, engine::Vector3 localPosition, engine::Vector3 localEulerAngles,
-                 engine::Vector3 localScale, float time);
+  void StartBuff(int index, engine::Vector3 localPosition, engine::Vector3 localEulerAngles, engine::Vector3 localScale,
+                 float time);
   void StopBuff(int index);
   void ClearAllBuff();
 
