@@ -36,7 +36,7 @@ class CameraTest : public testing_support::ShellTest {
 
   static Node& Child(const char* name, Node& parent) {
     Node& child = Node::Create(name);
-    child.SetParent(&parent);
+    child.SetParent(&parent, engine::Keep::LocalPose);
     return child;
   }
 

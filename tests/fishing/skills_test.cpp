@@ -17,7 +17,7 @@ using testing_support::Raised;
 
 Node& Child(const char* name, Node& parent) {
   Node& child = Node::Create(name);
-  child.SetParent(&parent);
+  child.SetParent(&parent, engine::Keep::LocalPose);
   return child;
 }
 
