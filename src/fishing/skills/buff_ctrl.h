@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "fishing/skills/buff_base.h"
-#include "fishing/view/base_object.h"
+#include "fishing/skills/prepared_list_part.h"
 
 namespace Fishing {
 
 /// The buffs of the view, by index. Like the skills it keeps the status Idle, and pausing the view leaves a running
 /// buff running; disposing the view stops them all.
-class BuffCtrl final : public BaseObject {
+class BuffCtrl final : public PreparedListPart<BuffBase> {
  public:
   std::vector<engine::Ref<BuffBase>> _BuffList;  ///< May have holes.
 
@@ -20,16 +20,7 @@ class BuffCtrl final : public BaseObject {
   void ClearAllBuff();
 
  protected:
-  void OnInit() override {}
   void OnDispose() override { ClearAllBuff(); }
-  void OnPause() override {}
-  void OnResume() override {}
-  void OnReset() override {}
-  void OnSetStatus(States::FISHING_STATUS, int) override {}
-  void OnUpdateStatus() override {}
-
- private:
-  BuffBase* At(int index) const;
 };
 
 }  // namespace Fishing

@@ -2,17 +2,12 @@
 
 namespace Fishing {
 
-SkillBase* SkillCtrl::At(int index) const {
-  if (index < 0 || index >= std::ssize(_SkillList)) return nullptr;
-  return _SkillList[index] ? _SkillList[index].get() : nullptr;
-}
-
 void SkillCtrl::BeginSkill(int index) {
-  if (SkillBase* skill = At(index)) skill->Fire();
+  if (SkillBase* skill = At(_SkillList, index)) skill->Fire();
 }
 
 void SkillCtrl::StopSkill(int index) {
-  if (SkillBase* skill = At(index)) skill->Stop();
+  if (SkillBase* skill = At(_SkillList, index)) skill->Stop();
 }
 
 void SkillCtrl::StopAllSkill() {
@@ -21,7 +16,7 @@ void SkillCtrl::StopAllSkill() {
 
 void SkillCtrl::OnDispose() {
   for (int i = 0; i < std::ssize(_SkillList); ++i) {
-    if (SkillBase* skill = At(i)) skill->Dispose();
+    if (SkillBase* skill = At(_SkillList, i)) skill->Dispose();
   }
 }
 
