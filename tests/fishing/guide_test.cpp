@@ -62,5 +62,16 @@ TEST_F(GuideTest, TheGuideAnimationSwitchesTheFishByItsEvents) {
   EXPECT_EQ(fish->CurrentStateName(), "Idle");
 }
 
+TEST_F(GuideTest, ScriptsReachTheGuideThroughTheManager) {
+  EXPECT_EQ(Lua("return FishingFightGuideManager.ASSET_NAME"), engine::Value("FishingFightGuide"));
+  EXPECT_EQ(Lua("return FishingFightGuideManager.Instance:GetRT()"), engine::Value());
+  EXPECT_EQ(LuaError("local m = FishingFightGuideManager.Instance\n"
+                     "m:InitGuide()\n"
+                     "m:SetGuideAnimation('Rest')\n"
+                     "assert(m:GetRT() == m:GetRT())\n"
+                     "m:DisposeGuide()"),
+            "");
+}
+
 }  // namespace
 }  // namespace Fishing::Guide
