@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/render/graphics.h"
 #include "engine/world/node.h"
 #include "fishing/guide/fishing_fight_guide_event.h"
 #include "fishing/guide/fishing_fight_guide_manager.h"
@@ -55,6 +57,22 @@ TEST_F(GuideTest, TheGuideAnimationSwitchesTheFishByItsEvents) {
   manager().SetGuideAnimation("Guide");
   StepSeconds(0.5f);
   EXPECT_EQ(fish->CurrentStateName(), "Swim");
+  // The guide camera draws the fish over the water: the middle row is not all one colour.
+  const auto texture = manager().GetRT();
+  engine::State<engine::Graphics>().activeTarget = texture;
+  engine::Texture2D picture(texture->width(), texture->height());
+  picture.ReadPixels({0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+  engine::State<engine::Graphics>().activeTarget = nullptr;
+  if (const char* folder = std::getenv("TIGHTLINE_PICTURES")) {
+    engine::WriteFileAtomically(std::string(folder) + "/guide.png", picture.EncodePng());
+  }
+  const engine::Color water = picture.GetPixel(4, 256);
+  float most = 0;
+  for (int x = 0; x < texture->width(); x += 8) {
+    const engine::Color d = picture.GetPixel(x, 256) - water;
+    most = std::max({most, std::abs(d.r), std::abs(d.g), std::abs(d.b)});
+  }
+  EXPECT_GT(most, 0.1f);
   StepSeconds(1.4f);
   EXPECT_EQ(fish->CurrentStateName(), "Jump");
   manager().SetGuideAnimation("Rest");
