@@ -27,5 +27,10 @@ void RegisterFloatsTypes(engine::Types& types);
 namespace Line {
 void RegisterLineTypes(engine::Types& types);
 }
+void RegisterEffectTypes(engine::Types& types);
+void RegisterCameraTypes(engine::Types& types);
+void RegisterCastTypes(engine::Types& types);
+void RegisterSkillTypes(engine::Types& types);
+void RegisterGuideTypes(engine::Types& types);
 
 }  // namespace Fishing
