@@ -3,4 +3,6 @@
 void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
+  RegisterScrollTypes(types);
+  RegisterTextTypes(types);
 }
