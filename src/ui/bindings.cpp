@@ -3,6 +3,7 @@
 void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
+  RegisterEventTypes(types);
   RegisterScrollTypes(types);
   RegisterTextTypes(types);
 }
