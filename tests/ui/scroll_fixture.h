@@ -13,16 +13,19 @@ namespace UI::UIComponent {
 class ScrollTest : public engine::WidgetTest {
  protected:
   LoopVerticalScroll& ShowList(const std::string& settings = R"("inertia": false)") {
-    return *Show(R"({"name": "List", "rect": {"sizeDelta": [200, 200]},
+    return *Show(ListJson(settings)).GetComponent<LoopVerticalScroll>();
+  }
+
+  static std::string ListJson(const std::string& settings = R"("inertia": false)") {
+    return R"({"name": "List", "rect": {"sizeDelta": [200, 200]},
         "components": [{"type": "Image"}, {"type": "RectMask"},
                        {"type": "LoopVerticalScroll", "content": "Content", "horizontal": false, )" +
-                 settings + R"(}], "children": [
+           settings + R"(}], "children": [
           {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
            "components": [{"type": "ColumnLayout", "spacing": 10, "controlHeight": false},
                           {"type": "SizeFitter", "verticalFit": "Preferred"}],
            "children": [{"name": "Item", "active": false, "rect": {"pivot": [0.5, 1], "sizeDelta": [200, 50]},
-                         "components": [{"type": "Image"}, {"type": "LayoutElement", "preferredHeight": 50}]}]}]})")
-                .GetComponent<LoopVerticalScroll>();
+                         "components": [{"type": "Image"}, {"type": "LayoutElement", "preferredHeight": 50}]}]}]})";
   }
 
   static int IndexOf(const engine::Ref<engine::Node>& item) { return item->GetComponent<ScrollItemIndex>()->Index(); }

@@ -94,6 +94,25 @@ TEST_F(ScrollTest, AnItemRecycledDuringADragDoesNotMoveTheContentUnderTheFinger)
   Lift();
 }
 
+TEST_F(ScrollTest, ItemsComeBackFromThePoolAsTheyLeftAfterTheListMovedUnderAScaledParent) {
+  Node& list = Spawn(ListJson());  // made away from the canvas, as a window is before it joins its layer
+  Node& holder = engine::CreateWidgetNode("Holder", *root);
+  holder.transform().SetLocalScale({0.5f, 0.5f, 1});
+  list.SetParent(holder, engine::Keep::LocalPose);
+  auto& scroll = *list.GetComponent<LoopVerticalScroll>();
+  scroll.CreateRangeItems(0, 6);
+  Step(2);
+  const Vector2 center = ScreenCenter(list);
+  for (int drag = 0; drag < 4; ++drag) {
+    Drag(center, center + Vector2{0, 80});
+    Step(10);
+  }
+  ASSERT_GT(Indices(scroll).front(), 0) << "some items have been recycled";
+  for (const auto& item : scroll.ItemGoList()) {
+    EXPECT_THAT(item->transform().localScale(), testing_support::Near({1, 1, 1})) << item->name;
+  }
+}
+
 TEST_F(ScrollTest, RemovingAndRenumberingItemsChangesOnlyWhatTheyName) {
   LoopVerticalScroll& list = ShowList();
   int calls = 0;

@@ -221,6 +221,13 @@ TEST(TextOutlineBoxes, EachTriangleCarriesTheBoxOfItsGlyphCoordinates) {
 
 TEST_F(TextTest, AnOutlineDrawsWithTheSharedOutlineMaterialWhileEnabled) {
   Core::ShaderX::ShaderManager::Init();
+  Node& early = Node::Create("Early");  // made before it joins a canvas
+  early.AddComponent<Text>();
+  early.AddComponent<TextOutline>();
+  EXPECT_EQ(root->GetComponent<engine::Canvas>()->extraUvChannels, 0);
+  early.SetParent(root);
+  EXPECT_EQ(root->GetComponent<engine::Canvas>()->extraUvChannels, 3) << "the glyph boxes reach the shader";
+
   Text& first = ShowText("Text", "钓 Fish");
   Text& second = ShowText("Text", "鱼 Bait");
   auto& outline = first.node().AddComponent<TextOutline>();

@@ -17,7 +17,9 @@ void LoopScrollObjectPool::OnCreate() {
 void LoopScrollObjectPool::AddToPool(const engine::Ref<engine::Node>& item) {
   if (!item || std::ranges::find(_itemGoPool, item) != _itemGoPool.end()) return;
   _itemGoPool.push_back(item);
-  if (_poolContainerGo) item->SetParent(_poolContainerGo);
+  // The container stays where the list was made, which need not be under the canvas that the list ends up in, so a
+  // pooled item keeps its own placement rather than its place in the world: it comes back as it left.
+  if (_poolContainerGo) item->SetParent(_poolContainerGo, engine::Keep::LocalPose);
   engine::Vector3 local = item->transform().localPosition();
   if (local.z != 0) {
     local.z = 0;

@@ -6,7 +6,8 @@
 
 namespace UI::UIComponent {
 
-/// The spare item objects of a recycling list, kept inactive under a container beside the list. Last in, first out.
+/// The spare item objects of a recycling list, kept inactive under a container beside the list, with their own local
+/// placement. Last in, first out.
 class LoopScrollObjectPool : public engine::Component {
  public:
   /// Does nothing for an item that is already in the pool.

@@ -47,7 +47,10 @@ void TextOutline::OnCreate() {
 }
 
 void TextOutline::OnEnable() {
-  if (CheckMaterial()) SetMaterialParams();
+  if (CheckMaterial()) {
+    SetShaderChannels();
+    SetMaterialParams();
+  }
   MeshEffect::OnEnable();
 }
 

@@ -24,6 +24,8 @@ class TextOutline : public engine::MeshEffect {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// A text made before it was placed under its canvas asks that canvas once it gets there.
+  void OnParentChanged() override { SetShaderChannels(); }
 
   /// Gives the graphic the outline material unless it draws with it already. False without a graphic.
   bool CheckMaterial();
