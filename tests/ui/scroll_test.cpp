@@ -113,6 +113,29 @@ TEST_F(ScrollTest, ItemsComeBackFromThePoolAsTheyLeftAfterTheListMovedUnderAScal
   }
 }
 
+TEST_F(ScrollTest, ACallbackThatClearsItselfOrDestroysItsListIsSafe) {
+  ShowList();
+  Lua(R"(
+    list = Engine.Node.Find("List"):GetComponent("UI.UIComponent.LoopVerticalScroll")
+    heard = 0
+    Extend.LuaExtend.SetLoopScrollItemIndexCallback(list, function(item, index)
+      heard = heard + 1
+      if index == 1 then list:SetItemIndexCallback(nil) end
+    end)
+    list:CreateRangeItems(0, 3)
+  )");
+  EXPECT_EQ(Lua("return heard").number(), 2);
+  Lua(R"(
+    Extend.LuaExtend.SetLoopScrollItemIndexCallback(list, function(item, index)
+      if index == 4 then Engine.Destroy(list.node) end
+    end)
+  )");
+  LuaError("list:CreateRangeItems(3, 6)");
+  Step(3);
+  EXPECT_FALSE(Node::Find("List"));
+  TakeErrors();
+}
+
 TEST_F(ScrollTest, RemovingAndRenumberingItemsChangesOnlyWhatTheyName) {
   LoopVerticalScroll& list = ShowList();
   int calls = 0;

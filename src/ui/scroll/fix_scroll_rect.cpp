@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 
@@ -45,7 +46,7 @@ void FixScrollRect::AddCells(int count) {
 }
 
 void FixScrollRect::Add(Node& object) {
-  object.SetParent(goContent);
+  object.SetParent(engine::Require(goContent));
   childList.emplace_back(object);
   SetButtonEnable();
 }
