@@ -343,6 +343,13 @@ TEST_F(StripTest, TheLeftButtonSlidesTheNextCellToTheMaskEdgeAndTheButtonsFollow
   EXPECT_TRUE(right.activeSelf()) << "between the ends both show";
   EXPECT_TRUE(left.activeSelf());
 
+  // Back right until the right edge of the third cell meets the mask's: 250 - (220 - 110 + 100).
+  testing_support::Tap(right);
+  StepSeconds(1);
+  EXPECT_NEAR(Node::Find("Content")->transform().localPosition().x, -70, 1e-3);
+  testing_support::Tap(left);
+  StepSeconds(1.5f);
+
   for (int press = 0; press < 3; ++press) {
     testing_support::Tap(left);
     StepSeconds(1.5f);

@@ -9,7 +9,7 @@ void LoopVerticalScroll::OnCreate() {
   LoopScrollRect::OnCreate();
   if (!content) return;
   _verticalLayoutGroup = content->node().GetComponent<engine::ColumnLayout>();
-  if (!_verticalLayoutGroup) engine::LogError("在Content物体上没有找到VerticalLayoutGroup组件！");
+  if (!_verticalLayoutGroup) engine::LogError("在Content物体上没有找到竖直布局组件！");
 }
 
 // An item without a layout element is taken at its present height.

@@ -24,7 +24,7 @@ void OptimizeScrollPixelPerfect::OnCreate() {
   const engine::Ref<engine::Node> view = parent->parent();
   const engine::Ref<engine::Scroller> scroller = view ? view->GetComponent<engine::Scroller>() : nullptr;
   if (!scroller) {
-    engine::LogError("在Mask组件的父节点上既没有找到ScrollRect组件，也没有找到GuiScrollRect组件！");
+    engine::LogError("在Mask组件的父节点上既没有找到滚动视图组件，也没有找到GuiScrollRect组件！");
     return;
   }
   UpdateMoveDir(scroller->horizontal, scroller->vertical);
