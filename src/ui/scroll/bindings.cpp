@@ -1,6 +1,7 @@
 #include "ui/bindings.h"
 
 #include "engine/core/describe.h"
+#include "engine/core/views.h"
 #include "ui/scroll/custom_layout_group.h"
 #include "ui/scroll/fix_scroll_rect.h"
 #include "ui/scroll/loop_vertical_scroll.h"
@@ -49,7 +50,8 @@ void UI::RegisterScrollTypes(Types& types) {
   types.Component<LoopScrollRect, GuiScrollRect>("UI.UIComponent.LoopScrollRect")
       .Member("totalItemCount", &LoopScrollRect::totalItemCount)
       .Member("maxLoopUsedCount", &LoopScrollRect::maxLoopUsedCount)
-      .ReadOnly("ItemGoList", [](LoopScrollRect& self) { return self.ItemGoList(); })
+      .ReadOnly("ItemGoList",
+                [](LoopScrollRect& self) { return std::make_shared<ListViewOf<Ref<Node>>>(self, self.ItemGoList()); })
       .Method("SetItemIndexCallback", &LoopScrollRect::SetItemIndexCallback)
       .Method("CreateRangeItems", &LoopScrollRect::CreateRangeItems)
       .Method("UpdateItemsIndices", &LoopScrollRect::UpdateItemsIndices)
