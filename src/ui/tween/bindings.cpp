@@ -4,9 +4,13 @@
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "ui/tween/tween_animation.h"
 #include "ui/tween/tween_tools.h"
+#include "ui/tween/ui_animation.h"
+#include "ui/tween/ui_animation_manager.h"
 
 using namespace engine;
+using Defaults = std::initializer_list<Value>;
 
 namespace {
 
@@ -77,6 +81,149 @@ void RegisterTweenTools(Types& types) {
       .Static("StopTweenForLua", &T::StopTweenForLua);
 }
 
+/// The fields of a window animation record, in the order designers know them. Stored records name the list's
+/// container `childPath`.
+template <class T>
+void DescribeRecord(Description<T> type, std::string_view containerName) {
+  using namespace UI::TweenAnim;
+  using R = TweenRecordFields;
+  type.template Constructor<>()
+      .Member("animName", &R::animName)
+      .Member("animType", &R::animType)
+      .Member("windowType", &R::windowType)
+      .Member("transformType", &R::transformType)
+      .Member("rotateMode", &R::rotateMode)
+      .Member("targetObject", &R::targetObject)
+      .Member("animaEase", &R::animaEase)
+      .Member("fromTarget", &R::fromTarget)
+      .Member("toTarget", &R::toTarget)
+      .Member("duration", &R::duration)
+      .Member("delay", &R::delay)
+      .Member("loopsNum", &R::loopsNum)
+      .Member("animationLoopType", &R::animationLoopType)
+      .Member("targetStartColor", &R::targetStartColor)
+      .Member("targetEndColor", &R::targetEndColor)
+      .Member("startAlphaValue", &R::startAlphaValue)
+      .Member("endAlphaValue", &R::endAlphaValue)
+      .Member("startVect3", &R::startVect3)
+      .Member("endVect3", &R::endVect3)
+      .Member("startWandH", &R::startWandH)
+      .Member("endWandH", &R::endWandH)
+      .Member("targetMoveType", &R::targetMoveType)
+      .Member("isOpenAnimCurve", &R::isOpenAnimCurve)
+      .Field("animationCurve", &R::animationCurve)
+      .Member("animIndex", &R::animIndex)
+      .Member("animSubIndex", &R::animSubIndex)
+      .Member("openRichText", &R::openRichText)
+      .Member("scrambleMode", &R::scrambleMode)
+      .Member("startTextDesc", &R::startTextDesc)
+      .Member("endTextDesc", &R::endTextDesc)
+      .Member("customScramble", &R::customScramble)
+      .Member("punchVibrateValue", &R::punchVibrateValue)
+      .Member("elasticityValue", &R::elasticityValue)
+      .Member("isSnapping", &R::isSnapping)
+      .Member("shakeVibrateValue", &R::shakeVibrateValue)
+      .Member("randomness", &R::randomness)
+      .Member("targetType", &R::targetType)
+      .Member("isOpenListItem", &R::isOpenListItem)
+      .Member(containerName, &R::itemPath)
+      .Member("listItemName", &R::listItemName)
+      .Member("listShowCount", &R::listShowCount)
+      .Member("isMinToMax", &R::isMinToMax)
+      .Member("listDelayTime", &R::listDelayTime)
+      .Member("listAnimationMode", &R::listAnimationMode)
+      .Member("isOpenFindChildPath", &R::isOpenFindChildPath)
+      .Member("itemChildPath", &R::itemChildPath)
+      .Member("isInitStatus", &R::isInitStatus)
+      .Member("isFoldout", &R::isFoldout);
+}
+
+void RegisterRecordEnums(Types& types) {
+  using namespace UI::TweenAnim;
+  types.Enum<TweenAnimationType>("UI.TweenAnim.TweenAnimationType")
+      .Constant("None", TweenAnimationType::None)
+      .Constant("Move", TweenAnimationType::Move)
+      .Constant("Rotate", TweenAnimationType::Rotate)
+      .Constant("Scale", TweenAnimationType::Scale)
+      .Constant("Color", TweenAnimationType::Color)
+      .Constant("Fade", TweenAnimationType::Fade)
+      .Constant("Text", TweenAnimationType::Text)
+      .Constant("UIWidthHeight", TweenAnimationType::UIWidthHeight)
+      .Constant("Punch", TweenAnimationType::Punch)
+      .Constant("Shake", TweenAnimationType::Shake);
+  types.Enum<WindowType>("UI.TweenAnim.WindowType")
+      .Constant("OpenWindow", WindowType::OpenWindow)
+      .Constant("CloseWindow", WindowType::CloseWindow)
+      .Constant("ControllWindow", WindowType::ControllWindow);
+  types.Enum<TargetMoveType>("UI.TweenAnim.TargetMoveType")
+      .Constant("TargetByTransform", TargetMoveType::TargetByTransform)
+      .Constant("TargetByVector3", TargetMoveType::TargetByVector3)
+      .Constant("TargetByMove", TargetMoveType::TargetByMove);
+  types.Enum<TransformType>("UI.TweenAnim.TransformType")
+      .Constant("Position", TransformType::Position)
+      .Constant("Rotation", TransformType::Rotation)
+      .Constant("Scale", TransformType::Scale);
+  types.Enum<TweenComponentType>("UI.TweenAnim.TweenComponentType")
+      .Constant("LayoutRect", TweenComponentType::LayoutRect)
+      .Constant("SceneNode", TweenComponentType::SceneNode)
+      .Constant("AlphaGroup", TweenComponentType::AlphaGroup)
+      .Constant("Image", TweenComponentType::Image)
+      .Constant("Text", TweenComponentType::Text);
+  types.Enum<ListAnimationMode>("UI.TweenAnim.ListAnimationMode")
+      .Constant("PlayNextAtFinishLast", ListAnimationMode::PlayNextAtFinishLast)
+      .Constant("PlayTogether", ListAnimationMode::PlayTogether);
+  types.Enum<FadeType>("UI.TweenAnim.FadeType")
+      .Constant("AlphaGroup", FadeType::AlphaGroup)
+      .Constant("ItemObject", FadeType::ItemObject);
+}
+
+void RegisterWindowAnimations(Types& types) {
+  using namespace UI::TweenAnim;
+  using Game::TweenAnimation::TweenAnimationData;
+  using Game::TweenAnimation::TweenAnimationInfo;
+  using Done = TweenAnimation::Done;
+  using Targets = std::vector<Ref<Node>>;
+
+  RegisterRecordEnums(types);
+  DescribeRecord(types.Class<TweenUIAnimationInfo>("UI.TweenAnim.TweenUIAnimationInfo"), "itemPath");
+  DescribeRecord(types.Class<TweenAnimationInfo>("Game.TweenAnimation.TweenAnimationInfo"), "childPath");
+  types.Class<TweenAnimationData, Resource>("Game.TweenAnimation.TweenAnimationData")
+      .Member("animationIdx", &TweenAnimationData::animationIdx)
+      .Member("tweenAnimationName", &TweenAnimationData::tweenAnimationName)
+      .Member("tweenDataList", &TweenAnimationData::tweenDataList);
+
+  const Defaults noCallbacks = {nullptr, nullptr, true};
+  types.Component<TweenAnimation>("UI.TweenAnim.TweenAnimation")
+      .Member("tweenAnimationInfos", &TweenAnimation::tweenAnimationInfos)
+      .Method("PlayOpenWindowAnim", &TweenAnimation::PlayOpenWindowAnim, noCallbacks)
+      .Method("PlayCloseWindowAnim", &TweenAnimation::PlayCloseWindowAnim, noCallbacks)
+      .Method("PlayControllWindowAnim", &TweenAnimation::PlayControllWindowAnim,
+              {nullptr, nullptr, true, std::nullopt, std::nullopt})
+      .Method("PlayWindowAnimByAssesData", &TweenAnimation::PlayWindowAnimByAssesData, noCallbacks)
+      .Method("StopOpenWindowAnim", &TweenAnimation::StopOpenWindowAnim, {nullptr, true})
+      .Method("StopCloseWindowAnim", &TweenAnimation::StopCloseWindowAnim, {nullptr, true})
+      .Method("StopControllWindowAnim", &TweenAnimation::StopControllWindowAnim, {nullptr, true})
+      .Method("OnCompleteFunc", &TweenAnimation::OnCompleteFunc);
+
+  types.Singleton<UIAnimationManager>("UIAnimationManager")
+      .Method("PlayUITweenAnimation",
+              Overload<std::string_view, const Ref<Node>&, const Done&, const StageCallback&, bool>(
+                  &UIAnimationManager::PlayUITweenAnimation),
+              noCallbacks)
+      .Method("PlayUITweenAnimation",
+              Overload<std::string_view, const Targets&, const Done&, const StageCallback&, bool>(
+                  &UIAnimationManager::PlayUITweenAnimation),
+              noCallbacks);
+
+  types.Component<UI::UIAnimation>("UI.UIAnimation")
+      .Method("Play", &UI::UIAnimation::Play)
+      .Method("Stop", &UI::UIAnimation::Stop)
+      .Property("isPlaying", &UI::UIAnimation::isPlaying);
+}
+
 }  // namespace
 
-void UI::RegisterUiTweenTypes(Types& types) { RegisterTweenTools(types); }
+void UI::RegisterUiTweenTypes(Types& types) {
+  RegisterTweenTools(types);
+  RegisterWindowAnimations(types);
+}
