@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "ui/tween/tween_animation.h"
+#include "ui/tween/tween_position.h"
 #include "ui/tween/tween_tools.h"
 #include "ui/tween/ui_animation.h"
 #include "ui/tween/ui_animation_manager.h"
@@ -221,9 +222,80 @@ void RegisterWindowAnimations(Types& types) {
       .Property("isPlaying", &UI::UIAnimation::isPlaying);
 }
 
+void RegisterOlderWindowTween(Types& types) {
+  types.Enum<AnimationType>("AnimationType")
+      .Constant("None", AnimationType::None)
+      .Constant("ToMove", AnimationType::ToMove)
+      .Constant("ToColor", AnimationType::ToColor)
+      .Constant("ToScale", AnimationType::ToScale)
+      .Constant("ToAllAlpha", AnimationType::ToAllAlpha)
+      .Constant("ToAnchorMove", AnimationType::ToAnchorMove)
+      .Constant("ToRota", AnimationType::ToRota)
+      .Constant("ToAlpha", AnimationType::ToAlpha);
+  types.Enum<TweenTargetType>("TweenTargetType")
+      .Constant("TargetByTransform", TweenTargetType::TargetByTransform)
+      .Constant("TargetByVector3", TweenTargetType::TargetByVector3)
+      .Constant("TargetByMove", TweenTargetType::TargetByMove)
+      .Constant("LayoutRect", TweenTargetType::LayoutRect);
+  types.Enum<AnimationAddType>("AnimationAddType")
+      .Constant("Normal", AnimationAddType::Normal)
+      .Constant("Loop", AnimationAddType::Loop)
+      .Constant("PingPong", AnimationAddType::PingPong);
+
+  using R = TweenPosInfo;
+  types.Class<TweenPosInfo>("TweenPosInfo")
+      .Constructor<>()
+      .Member("animName", &R::animName)
+      .Member("animatype", &R::animatype)
+      .Member("windowType", &R::windowType)
+      .Member("targetObject", &R::targetObject)
+      .Member("AnimaEase", &R::AnimaEase)
+      .Member("fromTarget", &R::fromTarget)
+      .Member("toTarget", &R::toTarget)
+      .Member("IsQueue", &R::IsQueue)
+      .Member("IsAnchoredUsePosition", &R::IsAnchoredUsePosition)
+      .Member("Delay", &R::Delay)
+      .Member("LoopsNum", &R::LoopsNum)
+      .Member("AnimationLoopType", &R::AnimationLoopType)
+      .Member("Duration", &R::Duration)
+      .Member("TargetEndColor", &R::TargetEndColor)
+      .Member("TargetColor", &R::TargetColor)
+      .Member("StartAlphaValue", &R::StartAlphaValue)
+      .Member("EndAlphaValue", &R::EndAlphaValue)
+      .Member("TargetStartVect3", &R::TargetStartVect3)
+      .Member("TargetEndVect3", &R::TargetEndVect3)
+      .Member("TargetInitVect3", &R::TargetInitVect3)
+      .Member("targetStartScale", &R::targetStartScale)
+      .Member("targetEndScale", &R::targetEndScale)
+      .Member("targetType", &R::targetType)
+      .Member("isOpenAnimCurve", &R::isOpenAnimCurve)
+      .Field("animationCurve", &R::animationCurve)
+      .Member("AnimIndex", &R::AnimIndex)
+      .Member("AnimSubIndex", &R::AnimSubIndex)
+      .Member("StartRotaVect3", &R::StartRotaVect3)
+      .Member("EndRotaVect3", &R::EndRotaVect3)
+      .Member("animationAddType", &R::animationAddType)
+      .Member("IsInitStatus", &R::IsInitStatus)
+      .Member("isFoldout", &R::isFoldout);
+
+  auto type = types.Component<TweenPosition>("TweenPosition");
+  type.Member("tweenPosInfos", &TweenPosition::tweenPosInfos)
+      .Method("PlayOpenWindowAnim", &TweenPosition::PlayOpenWindowAnim, {nullptr, true})
+      .Method("PlayCloseWindowAnim", &TweenPosition::PlayCloseWindowAnim, {nullptr, true})
+      .Method("PlayControllWindowAnim", &TweenPosition::PlayControllWindowAnim, {nullptr, true})
+      .Method("PlayWindowAnimByAssesData", &TweenPosition::PlayWindowAnimByAssesData, {nullptr, true})
+      .Method("PlayAnchorMoveAnimForLua", &TweenPosition::PlayAnchorMoveAnimForLua);
+  // One placing serves every kind: the record says what it animates.
+  for (const char* name : {"PlayMoveAnimForLua", "PlayColorForLua", "PlayScaleForLua", "PlayAllObjAlphaForLua",
+                           "PlayRotaForLua", "PlayAlphaForLua"}) {
+    type.Method(name, &TweenPosition::PlayForLua, {0, 0});
+  }
+}
+
 }  // namespace
 
 void UI::RegisterUiTweenTypes(Types& types) {
   RegisterTweenTools(types);
   RegisterWindowAnimations(types);
+  RegisterOlderWindowTween(types);
 }

@@ -72,6 +72,8 @@ void PingPong(LegMaker property, Transform& elem, Vector3 from, Vector3 to, floa
 
 }  // namespace
 
+tw::Property GroupAlphaOf(Node& node) { return AlphaOf(node.GetOrAddComponent<CanvasGroup>()); }
+
 void TweenTools::SetOnUpdate(Tween& tween, const Action& fn) {
   if (fn) tween.OnUpdate(fn);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/value.h"
 #include "engine/math/vector.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/world/ui_rect.h"
 
 namespace engine {
@@ -16,6 +16,9 @@ class Text;
 }  // namespace engine
 
 namespace com::game::TweenTool {
+
+/// The alpha of the group on `node`, which is added when missing.
+engine::tween::Property GroupAlphaOf(engine::Node& node);
 
 /// Short one-shot animations of UI elements, for the scripts and for the widgets. Each call makes one tween, which
 /// plays at once, and hands control back through its callback when it completes. Unless said otherwise a tween
