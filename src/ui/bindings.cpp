@@ -3,5 +3,6 @@
 void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
+  RegisterEventTypes(types);
   RegisterUiTweenTypes(types);
 }
