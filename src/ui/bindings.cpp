@@ -5,4 +5,5 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
   RegisterUiTweenTypes(types);
+  RegisterMenuAndSliderTypes(types);
 }

@@ -13,5 +13,6 @@ void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
 void RegisterUiTweenTypes(engine::Types& types);
+void RegisterMenuAndSliderTypes(engine::Types& types);
 
 }  // namespace UI
