@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "ui/widgets/smart_menu.h"
 #include "ui/widgets/smart_menu_up.h"
+#include "support/build_paths.h"
+#include "support/process.h"
 #include "ui/widgets_fixture.h"
 
 namespace UI {
@@ -220,6 +224,24 @@ TEST_F(SmartMenuUpTest, ScriptsListenAndAddTriggers) {
   Tap(*menu->GetSubMenu(2));
   EXPECT_EQ(Lua("return picked").number(), 2);
   EXPECT_TRUE(Lua("return SmartMenuUp ~= nil and Engine.Node.Find('DropUp'):GetComponent('SmartMenuUp').onClick ~= nil").flag());
+}
+
+}  // namespace
+}  // namespace UI
+
+namespace UI {
+namespace {
+
+TEST(WidgetsDemo, TheSampleWidgetsAnswerReplayedTouches) {
+  std::ifstream file(testing_support::SourcePath("tests/ui/scripts/widgets_demo.lua"));
+  const std::string script{std::istreambuf_iterator<char>(file), {}};
+  const testing_support::Outcome outcome = testing_support::RunScript(
+      script, {"--input=" + testing_support::SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=200"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  for (const char* line : {"group\t1\n", "item\t1\t0\n", "banner open\n", "banner shaken\n", "stars rolled\n",
+                           "rod\t1\n", "range 15 18, number 8.5\n"}) {
+    EXPECT_THAT(outcome.out, testing::HasSubstr(line));
+  }
 }
 
 }  // namespace
