@@ -31,6 +31,8 @@ void RegisterMenus(Types& types) {
       .Method("AddMenu", &SmartMenu::AddMenu)
       .Method("AddSubMenu", &SmartMenu::AddSubMenu)
       .Method("SetMenuTitle", &SmartMenu::SetMenuTitle)
+      .Method("SetMenuIcon", &SmartMenu::SetMenuIcon)
+      .Method("SetMenuSign", &SmartMenu::SetMenuSign)
       .Method("SetMenuActive", &SmartMenu::SetMenuActive)
       .Method("SetSubMenuActive", &SmartMenu::SetSubMenuActive)
       .Method("RemoveAllMenus", &SmartMenu::RemoveAllMenus)

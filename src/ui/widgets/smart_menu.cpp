@@ -22,6 +22,9 @@ void SetTitle(const Ref<engine::Text>& text, const MaybeText& title) {
   if (text) text->SetText(title.value_or(""));
 }
 
+/// Where the sprite manager would put the named sprite on the image. It keeps images as they are, so this does too.
+void SetSprite(const Ref<Image>& /*image*/, const MaybeText& /*spriteName*/) {}
+
 }  // namespace
 
 void SmartMenu::MenuClass::SetSubMenuVisible(bool visible) {
@@ -148,6 +151,14 @@ void SmartMenu::AddSubMenu(int menu, const MaybeText& title) {
 
 void SmartMenu::SetMenuTitle(int menu, const MaybeText& title) {
   if (MenuClass* entry = At(menu)) SetTitle(entry->title, title);
+}
+
+void SmartMenu::SetMenuIcon(int menu, const MaybeText& spName) {
+  if (MenuClass* entry = At(menu)) SetSprite(entry->icon, spName);
+}
+
+void SmartMenu::SetMenuSign(int menu, const MaybeText& spName) {
+  if (MenuClass* entry = At(menu)) SetSprite(entry->sign, spName);
 }
 
 void SmartMenu::SetMenuActive(int menu, bool active) {

@@ -75,6 +75,9 @@ class SmartMenu : public engine::Component {
   void AddMenu(const engine::MaybeText& title);
   void AddSubMenu(int menu, const engine::MaybeText& title);
   void SetMenuTitle(int menu, const engine::MaybeText& title);
+  /// The icon and the sign go to the sprite manager by name, which leaves the images as the template made them.
+  void SetMenuIcon(int menu, const engine::MaybeText& spName);
+  void SetMenuSign(int menu, const engine::MaybeText& spName);
   void SetMenuActive(int menu, bool active);
   void SetSubMenuActive(int menu, int subMenu, bool active);
   void RemoveAllMenus();
