@@ -3,8 +3,8 @@
 #include "engine/widgets/text/text.h"
 #include "foundation/logging/game_log_manager.h"
 #include "ui/widgets/bi_slider.h"
-#include "ui/widgets/slider_parts.h"
 #include "ui/widgets/multi_map_slider.h"
+#include "ui/widgets/slider_parts.h"
 #include "ui/widgets/slider_text.h"
 #include "ui/widgets/ui_hexagram_widget.h"
 #include "ui/widgets_fixture.h"
@@ -25,7 +25,8 @@ class BiSliderTest : public WidgetsFixture {
   }
 
   void Start(float step) {
-    slider->Init(10, 20, step, 12, 18, [this](float v) { smalls.push_back(v); }, [this](float v) { bigs.push_back(v); });
+    slider->Init(
+        10, 20, step, 12, 18, [this](float v) { smalls.push_back(v); }, [this](float v) { bigs.push_back(v); });
   }
 
   /// Drags the thumb from where it is to `x` on the track.
@@ -221,7 +222,9 @@ class HexagramTest : public WidgetsFixture {
   Ref<UIHexagramWidget> widget;
 };
 
-MATCHER_P(NearPoint, expected, "") { return std::abs(arg.x - expected.x) < 0.01f && std::abs(arg.y - expected.y) < 0.01f; }
+MATCHER_P(NearPoint, expected, "") {
+  return std::abs(arg.x - expected.x) < 0.01f && std::abs(arg.y - expected.y) < 0.01f;
+}
 
 TEST_F(HexagramTest, ValuesOfOneTouchTheInscribedEllipse) {
   widget->SetPropList({1, 1, 1, 1, 1, 1, 9}, false);
@@ -241,8 +244,8 @@ TEST_F(HexagramTest, TooFewValuesKeepTheShape) {
   Step();
   EXPECT_THAT(Corners()[1], NearPoint(Vector2{0, 25}));
   bool heard = false;
-  for (const LogMessage& line : logged()) heard |= line.text.find("[TQ]") != std::string::npos &&
-                                                    line.text.find("必须提供6个属性") != std::string::npos;
+  for (const LogMessage& line : logged())
+    heard |= line.text.find("[TQ]") != std::string::npos && line.text.find("必须提供6个属性") != std::string::npos;
   EXPECT_TRUE(heard);
   GameLogManager::Instance().SetLogEnabled("TQ", false);
 }

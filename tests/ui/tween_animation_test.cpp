@@ -1,9 +1,9 @@
+#include "ui/tween/tween_animation.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "shell/assets/asset_manager.h"
 #include "support/shell_test.h"
-#include "ui/tween/tween_animation.h"
 #include "ui/tween/ui_animation_manager.h"
 #include "ui/tween_fixture.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::Pointwise;
 using testing::FloatNear;
+using testing::Pointwise;
 using Record = TweenAnimation::Record;
 
 class TweenAnimationTest : public TweenFixture {
@@ -287,8 +287,8 @@ TEST_F(UIAnimationManagerTest, PlaysTheRecordsOfAnAssetOnTheObjectsGiven) {
   Node& a = CreateWidgetNode("A", canvas);
   Node& b = CreateWidgetNode("B", canvas);
   int done = 0;
-  UIAnimationManager::Instance().PlayUITweenAnimation("pop", std::vector<Ref<Node>>{a, b}, [&done] { ++done; },
-                                                      nullptr, true);
+  UIAnimationManager::Instance().PlayUITweenAnimation(
+      "pop", std::vector<Ref<Node>>{a, b}, [&done] { ++done; }, nullptr, true);
   EXPECT_EQ(a.transform().localScale(), Vector3());
   StepSeconds(0.3f);
   EXPECT_EQ(a.transform().localScale(), (Vector3{2, 2, 2}));
@@ -296,7 +296,8 @@ TEST_F(UIAnimationManagerTest, PlaysTheRecordsOfAnAssetOnTheObjectsGiven) {
   EXPECT_EQ(done, 1);
 
   // One target for all; a missing asset plays nothing and runs no callback.
-  UIAnimationManager::Instance().PlayUITweenAnimation("missing", Ref<Node>(a), [&done] { ++done; }, nullptr, true);
+  UIAnimationManager::Instance().PlayUITweenAnimation(
+      "missing", Ref<Node>(a), [&done] { ++done; }, nullptr, true);
   StepSeconds(0.3f);
   EXPECT_EQ(done, 1);
   const auto errors = TakeErrors();

@@ -29,9 +29,9 @@ class TweenFixture : public engine::WidgetTest {
   }
 
   engine::UiRect& Element(const std::string& name, engine::Vector2 at = {}) {
-    engine::Node& node = Show(R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [40, 40], "anchoredPosition": [)" +
-                      std::to_string(at.x) + "," + std::to_string(at.y) +
-                      R"(]}, "components": [{"type": "Image"}]})");
+    engine::Node& node =
+        Show(R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [40, 40], "anchoredPosition": [)" +
+             std::to_string(at.x) + "," + std::to_string(at.y) + R"(]}, "components": [{"type": "Image"}]})");
     return *node.rect();
   }
 

@@ -1,5 +1,5 @@
-#include "engine/core/errors.h"
 #include "ui/tween/tween_position.h"
+#include "engine/core/errors.h"
 #include "ui/tween/tween_tools.h"
 #include "ui/tween_fixture.h"
 
@@ -76,9 +76,7 @@ TEST_F(TweenPositionTest, AnInactiveTargetAddsNoTime) {
 }
 
 TEST_F(TweenPositionTest, ARelativeMovePlaysFromTheOriginItFirstTook) {
-  const struct {
-    Vector2 at;
-  } cases[] = {{{30, 10}}, {{0, 0}}};  // an origin of (0, 0) counts as taken too
+  const struct { Vector2 at; } cases[] = {{{30, 10}}, {{0, 0}}};  // an origin of (0, 0) counts as taken too
   for (const auto& [at] : cases) {
     UiRect& box = Element("Box", at);
     anim.tweenPosInfos = {Move(box, 0, 0.2f, true)};

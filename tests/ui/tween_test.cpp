@@ -91,8 +91,8 @@ TEST_F(TweenToolsTest, UnscaledTweensIgnoreAStoppedClock) {
 }
 
 TEST_F(TweenToolsTest, TypingTakesThreeFramesACharacter) {
-  engine::Text& text = *Show(R"({"rect": {"sizeDelta": [300, 40]}, "components": [{"type": "Text"}]})")
-                            .GetComponent<engine::Text>();
+  engine::Text& text =
+      *Show(R"({"rect": {"sizeDelta": [300, 40]}, "components": [{"type": "Text"}]})").GetComponent<engine::Text>();
   TweenTools::DOTextForLua(text, "0123456789");  // 10 units at 30 frames a second: 1 s
   StepSeconds(0.5f);
   const int typed = Utf16Length(text.text());

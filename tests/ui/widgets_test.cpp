@@ -2,10 +2,10 @@
 
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
-#include "ui/widgets/smart_menu.h"
-#include "ui/widgets/smart_menu_up.h"
 #include "support/build_paths.h"
 #include "support/process.h"
+#include "ui/widgets/smart_menu.h"
+#include "ui/widgets/smart_menu_up.h"
 #include "ui/widgets_fixture.h"
 
 namespace UI {
@@ -206,7 +206,7 @@ TEST_F(SmartMenuUpTest, RemovingAndDestroyingItems) {
   EXPECT_TRUE(menu->menus.empty());
   EXPECT_FALSE(menu->isInTween);
   StepSeconds(0.6f);
-  EXPECT_FALSE(menu->IsMenuVisible());  // the slide's end no longer counts
+  EXPECT_FALSE(menu->IsMenuVisible());             // the slide's end no longer counts
   EXPECT_EQ(menu->group->node().childCount(), 1);  // only the template
 }
 
@@ -223,7 +223,8 @@ TEST_F(SmartMenuUpTest, ScriptsListenAndAddTriggers) {
   StepSeconds(0.6f);
   Tap(*menu->GetSubMenu(2));
   EXPECT_EQ(Lua("return picked").number(), 2);
-  EXPECT_TRUE(Lua("return SmartMenuUp ~= nil and Engine.Node.Find('DropUp'):GetComponent('SmartMenuUp').onClick ~= nil").flag());
+  EXPECT_TRUE(Lua("return SmartMenuUp ~= nil and Engine.Node.Find('DropUp'):GetComponent('SmartMenuUp').onClick ~= nil")
+                  .flag());
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ void RegisterTweenTools(Types& types) {
       .Static("DoAnchorPosX", &T::DoAnchorPosX)
       .Static("DoAnchorPosXForLua", &T::DoAnchorPosXForLua)
       .Static("DoAnchorPosForLua", &T::DoAnchorPosForLua)
-      .Static("DOPunchScale", [](Transform& elem, Vector3 punch, float duration, int ease, T::TWEEN_CALL_BACK cb,
-                                 Value param) { return Ref<Tween>(T::DOPunchScale(elem, punch, duration, ease, cb, param)); })
+      .Static("DOPunchScale",
+              [](Transform& elem, Vector3 punch, float duration, int ease, T::TWEEN_CALL_BACK cb, Value param) {
+                return Ref<Tween>(T::DOPunchScale(elem, punch, duration, ease, cb, param));
+              })
       .Static("DOPunchScaleForLua", &T::DOPunchScaleForLua)
       .Static("DOLoopsPunchScaleForLua", &T::DOLoopsPunchScaleForLua)
       .Static("DOTextForLua", &T::DOTextForLua)
@@ -72,12 +74,12 @@ void RegisterTweenTools(Types& types) {
                  const Action& fn) {
                 return Ref<Tween>(T::DoShakePosition(elem, duration, strength, vibrato, randomness, isLoop, ease, fn));
               })
-      .Static("DoShakePosition",
-              [](Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool isLoop,
-                 int ease, const Action& fn) {
-                return Ref<Tween>(
-                    T::DoShakePosition(transform, duration, strength, vibrato, randomness, isLoop, ease, fn));
-              })
+      .Static(
+          "DoShakePosition",
+          [](Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool isLoop,
+             int ease, const Action& fn) {
+            return Ref<Tween>(T::DoShakePosition(transform, duration, strength, vibrato, randomness, isLoop, ease, fn));
+          })
       .Static("DoKillTween", &T::DoKillTween)
       .Static("StopTweenForLua", &T::StopTweenForLua);
 }

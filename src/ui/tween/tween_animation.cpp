@@ -122,11 +122,10 @@ Tween* MakeTween(const TweenRecordFields& record, const MaybeText& endText) {
       auto jolted = Jolted(record);
       if (!jolted) return nullptr;
       const bool position = record.transformType == TransformType::Position;
-      Tween& tween = record.animType == TweenAnimationType::Punch
-                         ? tw::Punch(jolted->first, jolted->second, duration, record.punchVibrateValue,
-                                     record.elasticityValue)
-                         : tw::Shake(jolted->first, jolted->second, duration, record.shakeVibrateValue,
-                                     record.randomness, true);
+      Tween& tween =
+          record.animType == TweenAnimationType::Punch
+              ? tw::Punch(jolted->first, jolted->second, duration, record.punchVibrateValue, record.elasticityValue)
+              : tw::Shake(jolted->first, jolted->second, duration, record.shakeVibrateValue, record.randomness, true);
       return &tween.SetSnapping(position && record.isSnapping);
     }
     case TweenAnimationType::None: break;
@@ -136,8 +135,8 @@ Tween* MakeTween(const TweenRecordFields& record, const MaybeText& endText) {
 
 /// The records that a play of `type` builds from.
 bool Playable(const TweenUIAnimationInfo* record, WindowType type) {
-  return record && record->animType != TweenAnimationType::None && record->windowType == type &&
-         record->targetObject && record->targetObject->activeSelf();
+  return record && record->animType != TweenAnimationType::None && record->windowType == type && record->targetObject &&
+         record->targetObject->activeSelf();
 }
 
 template <class T>
@@ -234,8 +233,8 @@ void TweenAnimation::PlayOpenWindowAnim(const Done& OnTweenComplete, const Stage
 
 void TweenAnimation::PlayCloseWindowAnim(const Done& OnTweenComplete, const StageCallback& OnTweenStageComplete,
                                          bool isAutoKill) {
-  const Built built = BuildWindow(tweenAnimationInfos, WindowType::CloseWindow, isAutoKill, OnTweenStageComplete,
-                                  closeWindowTweenDic);
+  const Built built =
+      BuildWindow(tweenAnimationInfos, WindowType::CloseWindow, isAutoKill, OnTweenStageComplete, closeWindowTweenDic);
   Play(built, isAutoKill, OnTweenComplete, &closeWindowTweenDic, std::nullopt);
 }
 
@@ -267,9 +266,7 @@ void TweenAnimation::StopControllWindowAnim(int animID, const Done&, bool) {
   }
 }
 
-void TweenAnimation::OnCompleteFunc() const {
-  LogError("   OnCompleteFunc  " + DateTime::Now().ToText());
-}
+void TweenAnimation::OnCompleteFunc() const { LogError("   OnCompleteFunc  " + DateTime::Now().ToText()); }
 
 TweenAnimation::Built TweenAnimation::BuildWindow(const Records& records, WindowType type, bool isAutoKill,
                                                   const StageCallback& stage, Table& table) {
@@ -333,9 +330,9 @@ void TweenAnimation::ExpandList(const TweenRecordFields& record, int animID, boo
   }
   bool first = true;
   for (const int number : numbers) {
-    const std::string path =
-        record.isOpenFindChildPath ? fmt::format("{}_{}/{}", record.listItemName, number, record.itemChildPath)
-                                   : fmt::format("{}_{}", record.listItemName, number);
+    const std::string path = record.isOpenFindChildPath
+                                 ? fmt::format("{}_{}/{}", record.listItemName, number, record.itemChildPath)
+                                 : fmt::format("{}_{}", record.listItemName, number);
     // An item that the container lacks takes neither a key nor time.
     const Ref<Node> item = container->FindChild(path);
     if (!item) continue;
@@ -359,8 +356,7 @@ void TweenAnimation::ExpandList(const TweenRecordFields& record, int animID, boo
   if (!first && record.listAnimationMode == ListAnimationMode::PlayTogether) start += record.delay + record.duration;
 }
 
-void TweenAnimation::StoreControl(int animID, int key, const TweenRecordFields& record, Ref<Tween> tween,
-                                  float delay) {
+void TweenAnimation::StoreControl(int animID, int key, const TweenRecordFields& record, Ref<Tween> tween, float delay) {
   if (tween) tween->SetDelay(delay);
   auto stored = std::make_shared<TweenUIAnimationInfo>();
   static_cast<TweenRecordFields&>(*stored) = record;

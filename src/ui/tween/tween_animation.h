@@ -75,8 +75,7 @@ class TweenAnimation : public engine::Component {
     std::vector<int> keys;
   };
 
-  Built BuildWindow(const Records& records, WindowType type, bool isAutoKill, const StageCallback& stage,
-                    Table& table);
+  Built BuildWindow(const Records& records, WindowType type, bool isAutoKill, const StageCallback& stage, Table& table);
   Built BuildControl(int animID, bool isAutoKill, const StageCallback& stage, const engine::MaybeText& endText);
   /// Adds the tweens of a list record's items under the keys after `key`; `start` becomes the stage's end.
   void ExpandList(const TweenRecordFields& record, int animID, bool isAutoKill, const StageCallback& stage,

@@ -75,13 +75,13 @@ Tween* CreateTween(TweenPosInfo& record, std::pair<Vector3, Vector3> move) {
     case AnimationType::ToAlpha:
       if (const Ref<Graphic> shown = graphic()) {
         const Color color = shown->color();
-        tween = &FromTo(ColorOf(*shown), color.WithAlpha(record.StartAlphaValue),
-                        color.WithAlpha(record.EndAlphaValue), duration, init);
+        tween = &FromTo(ColorOf(*shown), color.WithAlpha(record.StartAlphaValue), color.WithAlpha(record.EndAlphaValue),
+                        duration, init);
       }
       break;
     case AnimationType::ToAllAlpha:
-      tween = &FromTo(com::game::TweenTool::GroupAlphaOf(rect.node()), record.StartAlphaValue,
-                      record.EndAlphaValue, duration, init);
+      tween = &FromTo(com::game::TweenTool::GroupAlphaOf(rect.node()), record.StartAlphaValue, record.EndAlphaValue,
+                      duration, init);
       break;
     case AnimationType::None: break;
   }
@@ -184,7 +184,8 @@ Sequence& TweenPosition::Build(WindowType type, const Records& records, const Do
     }
     for (const auto& [stage, record] : stages->second) {
       appendEnd += record->Duration + record->Delay;
-      Tween* tween = record->animatype == AnimationType::ToAnchorMove ? nullptr : CreateTween(*record, GetMovePos(*record));
+      Tween* tween =
+          record->animatype == AnimationType::ToAnchorMove ? nullptr : CreateTween(*record, GetMovePos(*record));
       if (record->Delay > 0) sequence.AppendInterval(record->Delay);
       if (tween) {
         sequence.Append(*tween);
@@ -202,8 +203,7 @@ void TweenPosition::PlayOpenWindowAnim(const Done& OnTweenComplete, bool isAutoK
   PlayWindowAnimByAssesData(tweenPosInfos, OnTweenComplete, isAutoKill);
 }
 
-void TweenPosition::PlayWindowAnimByAssesData(const Records& tweenInfos, const Done& OnTweenComplete,
-                                              bool isAutoKill) {
+void TweenPosition::PlayWindowAnimByAssesData(const Records& tweenInfos, const Done& OnTweenComplete, bool isAutoKill) {
   Sequence& sequence = Build(WindowType::OpenWindow, tweenInfos, OnTweenComplete, 0);
   if (closeWindowSeq) closeWindowSeq->Pause();
   sequence.SetAutoKill(isAutoKill).Play();

@@ -83,8 +83,8 @@ void TweenTools::DoLocalRotate(Transform& elem, Vector3 endValue, float duration
   Unscaled(tw::LocalRotate(elem, endValue, duration), ease).OnComplete(Report(std::move(cb), std::move(param)));
 }
 
-void TweenTools::DoLocalRotateForLua(Transform& elem, Vector3 endValue, float duration, int ease,
-                                     TWEEN_CALL_BACK fn, Value param) {
+void TweenTools::DoLocalRotateForLua(Transform& elem, Vector3 endValue, float duration, int ease, TWEEN_CALL_BACK fn,
+                                     Value param) {
   DoLocalRotate(elem, endValue, duration, ease, std::move(fn), std::move(param));
 }
 
@@ -147,8 +147,8 @@ void TweenTools::DoPingPongScaleForLua(Transform& elem, Vector3 from, Vector3 to
   PingPong(&tw::LocalScale, elem, from, to, dura);
 }
 
-void TweenTools::DoFadeForLua(Graphic& graphic, float endValue, float duration, int loops, int ease,
-                              TWEEN_CALL_BACK fn, Value param) {
+void TweenTools::DoFadeForLua(Graphic& graphic, float endValue, float duration, int loops, int ease, TWEEN_CALL_BACK fn,
+                              Value param) {
   Tween& tween = Unscaled(tw::To(AlphaOf(graphic), endValue, duration).SetLoops(loops), ease);
   tween.OnComplete(Report(std::move(fn), std::move(param)));
   Register(Value(graphic), tween);
@@ -166,13 +166,11 @@ void TweenTools::DoFadePingPongForLua(Graphic& graphic, float to, float dura) {
   Register(key, tween);
 }
 
-void TweenTools::DoScale(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb,
-                         Value param) {
+void TweenTools::DoScale(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb, Value param) {
   Unscaled(UniformScale(elem, endValue, duration), ease).OnComplete(Report(std::move(cb), std::move(param)));
 }
 
-void TweenTools::DoScaleY(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb,
-                          Value param) {
+void TweenTools::DoScaleY(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb, Value param) {
   Unscaled(tw::To(tw::Axis(tw::LocalScale(elem), 1), endValue, duration), ease)
       .OnComplete(Report(std::move(cb), std::move(param)));
 }
@@ -199,8 +197,7 @@ void TweenTools::DOLoopsScaleForLua(Transform& elem, Vector3 scale, float durati
   Register(key, tween);
 }
 
-void TweenTools::DoAnchorPosX(UiRect& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb,
-                              Value param) {
+void TweenTools::DoAnchorPosX(UiRect& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb, Value param) {
   Unscaled(tw::To(tw::Axis(tw::AnchoredPosition(elem), 0), endValue, duration), ease)
       .OnComplete(Report(std::move(cb), std::move(param)));
 }

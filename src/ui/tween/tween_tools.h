@@ -77,8 +77,7 @@ class TweenTools {
 
   static void DoScale(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb, Value param);
   static void DoScaleY(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb, Value param);
-  static void DoScaleForLua(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK fn,
-                            Value param);
+  static void DoScaleForLua(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK fn, Value param);
   static void DoScaleForLuaDelay(Transform& elem, float endValue, float duration, float delay, int ease,
                                  TWEEN_CALL_BACK fn, Value param);
   /// Its completion forgets whatever tween its element holds in the registry by then.
@@ -91,8 +90,7 @@ class TweenTools {
   static void DoAnchorPosForLua(UiRect& elem, Vector2 endValue, float duration, int ease, TWEEN_CALL_BACK fn,
                                 Value param);
 
-  static Tween& DOPunchScale(Transform& elem, Vector3 punch, float duration, int ease, TWEEN_CALL_BACK cb,
-                             Value param);
+  static Tween& DOPunchScale(Transform& elem, Vector3 punch, float duration, int ease, TWEEN_CALL_BACK cb, Value param);
   static void DOPunchScaleForLua(Transform& elem, Vector3 punch, float duration, int ease, TWEEN_CALL_BACK fn,
                                  Value param);
   static void DOLoopsPunchScaleForLua(Transform& elem, Vector3 punch, float duration, int loops, int ease,

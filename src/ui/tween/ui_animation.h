@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/clip_player.h"
-#include "engine/world/node.h"
 #include "engine/world/component.h"
+#include "engine/world/node.h"
 
 namespace UI {
 

@@ -2,16 +2,16 @@
 
 #include "engine/core/describe.h"
 #include "engine/render/sprite.h"
-#include "engine/widgets/events/ui_event.h"
 #include "engine/widgets/controls/slider.h"
+#include "engine/widgets/events/ui_event.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "ui/widgets/bi_slider.h"
 #include "ui/widgets/multi_map_slider.h"
 #include "ui/widgets/slider_text.h"
 #include "ui/widgets/smart_menu.h"
-#include "ui/widgets/ui_hexagram_widget.h"
 #include "ui/widgets/smart_menu_up.h"
+#include "ui/widgets/ui_hexagram_widget.h"
 
 using namespace engine;
 

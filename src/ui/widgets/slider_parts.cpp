@@ -19,7 +19,8 @@ void Listen(Node& target, GuiExtend::GuiEventType type, Callback<void(UiEvent*)>
 float PointerLocalX(const UiEvent* event, UiRect& rect) {
   const auto* pointer = dynamic_cast<const PointerEvent*>(event);
   if (!pointer) return 0;
-  const Ref<Camera> camera = Game::CameraX::CameraManager::Exists() ? Game::CameraX::CameraManager::Instance().UICamera() : nullptr;
+  const Ref<Camera> camera =
+      Game::CameraX::CameraManager::Exists() ? Game::CameraX::CameraManager::Instance().UICamera() : nullptr;
   if (!camera) return 0;
   return ScreenToLocal(rect, pointer->position, camera).value_or(Vector2()).x;
 }

@@ -88,11 +88,12 @@ void SmartMenuUp::OnClickMenu(UiEvent* /*eventData*/) {
     Repivot();
     if (sign) sign->SetLocalEulerAngles({0, 0, 180});
   }
-  TweenTools::DoLocalMoveY(*group, isVisible ? -height : 0, kSlideSeconds, kSlideEase,
-                           [self = Ref<SmartMenuUp>(*this)](const Value&) {
-                             if (self) self->OnSlideEnd();
-                           },
-                           Value());
+  TweenTools::DoLocalMoveY(
+      *group, isVisible ? -height : 0, kSlideSeconds, kSlideEase,
+      [self = Ref<SmartMenuUp>(*this)](const Value&) {
+        if (self) self->OnSlideEnd();
+      },
+      Value());
 }
 
 void SmartMenuUp::OnSlideEnd() {

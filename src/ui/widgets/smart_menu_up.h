@@ -64,7 +64,9 @@ class SmartMenuUp : public engine::Component {
   static void Addlistener(engine::Node& object, const EventCallback& callback);
 
  private:
-  void OnStart() override { Init(); }
+  void OnStart() override {
+    if (!isInit) Init();
+  }
 
   /// Puts the list just below the mask's window at its new height, once the layout has followed.
   void Repivot();
