@@ -11,12 +11,15 @@
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "ui/tween/tween_tools.h"
 
 namespace UI::TweenAnim {
 namespace {
 
 using namespace engine;
 namespace tw = engine::tween;
+using com::game::TweenTool::ColorOf;
+using com::game::TweenTool::GroupAlphaOf;
 
 /// What the still untyped part of a text shows, by scramble mode.
 std::string ScrambleCharacters(const TweenRecordFields& record) {
@@ -42,16 +45,6 @@ Ref<Graphic> GraphicOf(const TweenRecordFields& record) {
   if (record.targetType == TweenComponentType::Text) return record.targetObject->GetComponent<engine::Text>();
   if (record.targetType == TweenComponentType::Image) return record.targetObject->GetComponent<Image>();
   return nullptr;
-}
-
-tw::Property ColorOf(Graphic& graphic) {
-  return tw::PropertyOf(
-      graphic, [&graphic] { return graphic.color(); }, [&graphic](Color color) { graphic.SetColor(color); });
-}
-
-tw::Property GroupAlphaOf(CanvasGroup& group) {
-  return tw::PropertyOf(
-      group, [&group] { return group.alpha; }, [&group](float alpha) { group.alpha = alpha; });
 }
 
 tw::Property AnchoredPosition3D(UiRect& rect) {

@@ -13,6 +13,8 @@
 using namespace engine;
 using UI::TweenAnim::WindowType;
 namespace tw = engine::tween;
+using com::game::TweenTool::ColorOf;
+using com::game::TweenTool::GroupAlphaOf;
 
 namespace {
 
@@ -30,11 +32,6 @@ Tween& FromTo(tw::Property property, Vector4 start, Vector4 end, float duration,
 template <class T>
 Tween& FromTo(tw::Property property, T start, T end, float duration, bool initNow) {
   return FromTo(std::move(property), tw::Widen(start), tw::Widen(end), duration, initNow);
-}
-
-tw::Property ColorOf(Graphic& graphic) {
-  return tw::PropertyOf(
-      graphic, [&graphic] { return graphic.color(); }, [&graphic](Color color) { graphic.SetColor(color); });
 }
 
 tw::Property EulerAnglesOf(Transform& transform) {
@@ -80,8 +77,7 @@ Tween* CreateTween(TweenPosInfo& record, std::pair<Vector3, Vector3> move) {
       }
       break;
     case AnimationType::ToAllAlpha:
-      tween = &FromTo(com::game::TweenTool::GroupAlphaOf(rect.node()), record.StartAlphaValue, record.EndAlphaValue,
-                      duration, init);
+      tween = &FromTo(GroupAlphaOf(rect.node()), record.StartAlphaValue, record.EndAlphaValue, duration, init);
       break;
     case AnimationType::None: break;
   }

@@ -38,20 +38,18 @@ Callback<> Report(TWEEN_CALL_BACK callback, Value param) {
   return [callback = std::move(callback), param = std::move(param)] { callback(param); };
 }
 
-tw::Property ColorOf(Graphic& graphic) {
-  return tw::PropertyOf(
-      graphic, [&graphic] { return graphic.color(); }, [&graphic](Color color) { graphic.SetColor(color); });
-}
-
 tw::Property AlphaOf(Graphic& graphic) { return tw::Axis(ColorOf(graphic), 3); }
-
-tw::Property AlphaOf(CanvasGroup& group) {
-  return tw::PropertyOf(
-      group, [&group] { return group.alpha; }, [&group](float alpha) { group.alpha = alpha; });
-}
 
 Tween& MoveAxis(Transform& elem, int axis, float endValue, float duration) {
   return tw::To(tw::Axis(tw::LocalPosition(elem), axis), endValue, duration);
+}
+
+/// A move along one local axis; the scripts' kind is registered under its element.
+void MoveAlong(int axis, bool registered, Transform& elem, float endValue, float duration, int ease,
+               TWEEN_CALL_BACK done, Value param) {
+  Tween& tween = Unscaled(MoveAxis(elem, axis, endValue, duration), ease);
+  tween.OnComplete(Report(std::move(done), std::move(param)));
+  if (registered) Register(Value(elem), tween);
 }
 
 Tween& UniformScale(Transform& elem, float endValue, float duration) {
@@ -72,7 +70,17 @@ void PingPong(LegMaker property, Transform& elem, Vector3 from, Vector3 to, floa
 
 }  // namespace
 
-tw::Property GroupAlphaOf(Node& node) { return AlphaOf(node.GetOrAddComponent<CanvasGroup>()); }
+tw::Property ColorOf(Graphic& graphic) {
+  return tw::PropertyOf(
+      graphic, [&graphic] { return graphic.color(); }, [&graphic](Color color) { graphic.SetColor(color); });
+}
+
+tw::Property GroupAlphaOf(CanvasGroup& group) {
+  return tw::PropertyOf(
+      group, [&group] { return group.alpha; }, [&group](float alpha) { group.alpha = alpha; });
+}
+
+tw::Property GroupAlphaOf(Node& node) { return GroupAlphaOf(node.GetOrAddComponent<CanvasGroup>()); }
 
 void TweenTools::SetOnUpdate(Tween& tween, const Action& fn) {
   if (fn) tween.OnUpdate(fn);
@@ -90,26 +98,22 @@ void TweenTools::DoLocalRotateForLua(Transform& elem, Vector3 endValue, float du
 
 void TweenTools::DoLocalMoveY(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb,
                               Value param) {
-  Unscaled(MoveAxis(elem, 1, endValue, duration), ease).OnComplete(Report(std::move(cb), std::move(param)));
+  MoveAlong(1, false, elem, endValue, duration, ease, std::move(cb), std::move(param));
 }
 
 void TweenTools::DoLocalMoveYForLua(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK fn,
                                     Value param) {
-  Tween& tween = Unscaled(MoveAxis(elem, 1, endValue, duration), ease);
-  tween.OnComplete(Report(std::move(fn), std::move(param)));
-  Register(Value(elem), tween);
+  MoveAlong(1, true, elem, endValue, duration, ease, std::move(fn), std::move(param));
 }
 
 void TweenTools::DoLocalMoveX(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK cb,
                               Value param) {
-  Unscaled(MoveAxis(elem, 0, endValue, duration), ease).OnComplete(Report(std::move(cb), std::move(param)));
+  MoveAlong(0, false, elem, endValue, duration, ease, std::move(cb), std::move(param));
 }
 
 void TweenTools::DoLocalMoveXForLua(Transform& elem, float endValue, float duration, int ease, TWEEN_CALL_BACK fn,
                                     Value param) {
-  Tween& tween = Unscaled(MoveAxis(elem, 0, endValue, duration), ease);
-  tween.OnComplete(Report(std::move(fn), std::move(param)));
-  Register(Value(elem), tween);
+  MoveAlong(0, true, elem, endValue, duration, ease, std::move(fn), std::move(param));
 }
 
 void TweenTools::DoLoopsLocalMoveYForLua(Transform& elem, float endValue, float duration, int loops, int ease,
@@ -285,7 +289,7 @@ Tween& TweenTools::DoAlphaForLua(Graphic& graphic, float to, float duration, int
 }
 
 void TweenTools::DoAlpha(CanvasGroup& group, float to, float duration, int ease, const Action& act) {
-  Unscaled(tw::To(AlphaOf(group), to, duration), ease).OnComplete(act);
+  Unscaled(tw::To(GroupAlphaOf(group), to, duration), ease).OnComplete(act);
 }
 
 Tween& TweenTools::DoShakePosition(Transform& elem, float duration, float shakeStrength, int shakeVibrato,

@@ -17,6 +17,9 @@ class Text;
 
 namespace com::game::TweenTool {
 
+// Properties that the UI's tweens animate.
+engine::tween::Property ColorOf(engine::Graphic& graphic);
+engine::tween::Property GroupAlphaOf(engine::CanvasGroup& group);
 /// The alpha of the group on `node`, which is added when missing.
 engine::tween::Property GroupAlphaOf(engine::Node& node);
 

@@ -69,20 +69,16 @@ void BiSlider::Init(float min, float max, float step, float small, float big, co
   Show(maxText, FloatText(_big));
 }
 
-void BiSlider::SetSmall(float value) {
-  _small = Limit(value);
-  if (!thumb1 || !thumb2) return;
-  SetThumbX(Lower(), ValueToX(value), _width);
-  UpdateFill();
-  Show(minText, FloatText(_small));
-}
+void BiSlider::SetSmall(float value) { SetEnd(_small, &BiSlider::Lower, minText, value); }
 
-void BiSlider::SetBig(float value) {
-  _big = Limit(value);
+void BiSlider::SetBig(float value) { SetEnd(_big, &BiSlider::Upper, maxText, value); }
+
+void BiSlider::SetEnd(float& stored, UiRect& (BiSlider::*thumb)() const, const Ref<engine::Text>& text, float value) {
+  stored = Limit(value);
   if (!thumb1 || !thumb2) return;
-  SetThumbX(Upper(), ValueToX(value), _width);
+  SetThumbX((this->*thumb)(), ValueToX(value), _width);
   UpdateFill();
-  Show(maxText, FloatText(_big));
+  Show(text, FloatText(stored));
 }
 
 void BiSlider::OnPress(int thumb) {

@@ -49,6 +49,9 @@ class BiSlider : public engine::Component {
   engine::UiRect& Lower() const;
   engine::UiRect& Upper() const;
   float Limit(float value) const;
+  /// Stores the low or the high value, and moves its thumb and text.
+  void SetEnd(float& stored, engine::UiRect& (BiSlider::*thumb)() const, const engine::Ref<engine::Text>& text,
+              float value);
   void UpdateFill() const;
   void UpdateValues(float low, float high);
 
