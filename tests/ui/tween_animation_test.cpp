@@ -1,9 +1,13 @@
 #include "ui/tween/tween_animation.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/assets/bundle.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "shell/assets/asset_manager.h"
 #include "support/shell_test.h"
+#include "ui/tween/ui_animation.h"
 #include "ui/tween/ui_animation_manager.h"
 #include "ui/tween_fixture.h"
 
@@ -267,6 +271,35 @@ TEST_F(TweenAnimationTest, AMoveBetweenRectanglesEndsInTheAnchoringOfTheSecond) 
   EXPECT_EQ(pos.start, (Vector3{50, 20, 0}));
   // The canvas is 400 by 300, so the top-left anchor lies at (-200, 150) from its middle.
   EXPECT_EQ(pos.end, (Vector3{250, -130, 0}));
+}
+
+TEST_F(TweenAnimationTest, ALegacyAnimationAskedForWhileHiddenPlaysWhenShown) {
+  const auto clip =
+      Bundle::FromFiles({{"slide.clip.json", R"({"nodes": {"Box": {"position": [[0, [0, 0, 0]], [1, [10, 0, 0]]]}}})"}})
+          ->Load<AnimationClip>("slide");
+  Node& holder = Node::Create("Holder");
+  Node& box = Node::Create("Box");
+  box.SetParent(holder);
+  ClipPlayer& player = holder.AddComponent<ClipPlayer>();
+  player.clip = clip;
+  player.playOnLoad = false;
+  UI::UIAnimation& animation = holder.AddComponent<UI::UIAnimation>();
+  EXPECT_FALSE(animation.isPlaying());
+
+  holder.SetActive(false);
+  animation.Play();
+  EXPECT_TRUE(animation.isPlaying());
+  StepSeconds(0.5f);
+  EXPECT_EQ(box.transform().localPosition().x, 0);
+  holder.SetActive(true);
+  StepSeconds(0.5f);
+  EXPECT_GT(box.transform().localPosition().x, 3);
+
+  animation.Stop();
+  EXPECT_FALSE(animation.isPlaying());
+  const float stoppedAt = box.transform().localPosition().x;
+  StepSeconds(0.3f);
+  EXPECT_EQ(box.transform().localPosition().x, stoppedAt);
 }
 
 class UIAnimationManagerTest : public testing_support::ShellTest {

@@ -136,6 +136,19 @@ TEST_F(TweenToolsTest, ALoopedScaleForgetsItsElementsEntryWhenItEnds) {
   EXPECT_NEAR(elem.localPosition().y, 50, 1e-3);
 }
 
+TEST_F(TweenToolsTest, KillingByComponentCanCompleteFirst) {
+  UiRect& elem = Element("Box");
+  std::vector<Value> done;
+  const TweenTools::TWEEN_CALL_BACK note = [&done](Value param) { done.push_back(param); };
+  TweenTools::DoScale(elem, 3, 1, kLinear, note, "scaled");
+  TweenTools::DoLocalMoveX(elem, 40, 1, kLinear, note, "moved");
+  Step();
+  EXPECT_EQ(TweenTools::DoKillTween(elem, true), 2);
+  EXPECT_THAT(done, ElementsAre(Value("scaled"), Value("moved")));
+  EXPECT_THAT(elem.localScale(), Near({3, 3, 3}));
+  EXPECT_EQ(TweenTools::DoKillTween(elem, false), 0);
+}
+
 TEST_F(TweenToolsTest, ScriptsPassFunctionsAndParameters) {
   Element("Box");
   Lua(R"(
