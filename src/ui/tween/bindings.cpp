@@ -205,8 +205,7 @@ void RegisterWindowAnimations(Types& types) {
       .Method("PlayWindowAnimByAssesData", &TweenAnimation::PlayWindowAnimByAssesData, noCallbacks)
       .Method("StopOpenWindowAnim", &TweenAnimation::StopOpenWindowAnim, {nullptr, true})
       .Method("StopCloseWindowAnim", &TweenAnimation::StopCloseWindowAnim, {nullptr, true})
-      .Method("StopControllWindowAnim", &TweenAnimation::StopControllWindowAnim, {nullptr, true})
-      .Method("OnCompleteFunc", &TweenAnimation::OnCompleteFunc);
+      .Method("StopControllWindowAnim", &TweenAnimation::StopControllWindowAnim, {nullptr, true});
 
   types.Singleton<UIAnimationManager>("UIAnimationManager")
       .Method("PlayUITweenAnimation",
