@@ -155,7 +155,10 @@ MovePos GetMovePos(const TweenRecordFields& record) {
     case TargetMoveType::TargetByTransform: {
       const Ref<UiRect> from = record.fromTarget ? record.fromTarget->rect() : nullptr;
       const Ref<UiRect> to = record.toTarget ? record.toTarget->rect() : nullptr;
-      if (!from) return {};
+      // A stored record has no reference elements: its object then stays where it is.
+      const Ref<UiRect> own = RectOf(record);
+      const Vector3 still = own ? Vector3::From(own->anchoredPosition()) : Vector3();
+      if (!from) return {still, still};
       const Vector3 start = Vector3::From(from->anchoredPosition());
       return {start, to ? Vector3::From(AnchoredPositionIn(*from, *to)) : start};
     }
