@@ -7,7 +7,7 @@
 #include "ui/widgets/slider_parts.h"
 #include "ui/widgets/slider_text.h"
 #include "ui/widgets/ui_hexagram_widget.h"
-#include "ui/widgets_fixture.h"
+#include "ui/menus_and_sliders_fixture.h"
 
 namespace UI {
 namespace {
@@ -17,7 +17,7 @@ using namespace testing_support;
 using testing::ElementsAre;
 
 /// A track 300 wide from 10 to 20: a unit of value is 30 units of track.
-class BiSliderTest : public WidgetsFixture {
+class BiSliderTest : public MenusAndSlidersFixture {
  protected:
   BiSliderTest() {
     widget = Show("BiSlider", {-150, 0});
@@ -97,7 +97,7 @@ TEST_F(BiSliderTest, SettingAValueClampsItAndCallsNoScript) {
   EXPECT_TRUE(smalls.empty() && bigs.empty());
 }
 
-class SliderTextTest : public WidgetsFixture {
+class SliderTextTest : public MenusAndSlidersFixture {
  protected:
   SliderTextTest() {
     widget = Show("SliderText");
@@ -137,7 +137,7 @@ TEST_F(SliderTextTest, DraggingUpRaisesTheValueUntilRelease) {
 }
 
 /// A bar 200 wide, with a thumb 10 wide, whose parent is the first of its siblings.
-class MultiMapSliderTest : public WidgetsFixture {
+class MultiMapSliderTest : public MenusAndSlidersFixture {
  protected:
   MultiMapSliderTest() {
     widget = Show("MultiMapSlider");
@@ -202,7 +202,7 @@ TEST_F(MultiMapSliderTest, DraggingTheThumbAddsWhatLiesUnderThePointer) {
   EXPECT_NEAR(bar->slip->anchoredPosition().x, 20, 1e-3);
 }
 
-class HexagramTest : public WidgetsFixture {
+class HexagramTest : public MenusAndSlidersFixture {
  protected:
   HexagramTest() {
     Node& chart = *Show("UIHexagramWidget").FindChild("Chart");

@@ -6,7 +6,7 @@
 #include "support/process.h"
 #include "ui/widgets/smart_menu.h"
 #include "ui/widgets/smart_menu_up.h"
-#include "ui/widgets_fixture.h"
+#include "ui/menus_and_sliders_fixture.h"
 
 namespace UI {
 namespace {
@@ -15,7 +15,7 @@ using namespace engine;
 using namespace testing_support;
 using testing::ElementsAre;
 
-class SmartMenuTest : public WidgetsFixture {
+class SmartMenuTest : public MenusAndSlidersFixture {
  protected:
   SmartMenuTest() {
     window = Show("SmartMenu");
@@ -150,7 +150,7 @@ TEST_F(SmartMenuTest, ScriptsFillAndHearTheMenu) {
   EXPECT_EQ(Lua("return heard").text(), "0:0");
 }
 
-class SmartMenuUpTest : public WidgetsFixture {
+class SmartMenuUpTest : public MenusAndSlidersFixture {
  protected:
   SmartMenuUpTest() {
     widget = Show("SmartMenuUp", {0, -250});
@@ -233,11 +233,11 @@ TEST_F(SmartMenuUpTest, ScriptsListenAndAddTriggers) {
 namespace UI {
 namespace {
 
-TEST(WidgetsDemo, TheSampleWidgetsAnswerReplayedTouches) {
-  std::ifstream file(testing_support::SourcePath("tests/ui/scripts/widgets_demo.lua"));
+TEST(MenusAndSlidersDemo, TheSampleWidgetsAnswerReplayedTouches) {
+  std::ifstream file(testing_support::SourcePath("tests/ui/scripts/menus_demo.lua"));
   const std::string script{std::istreambuf_iterator<char>(file), {}};
   const testing_support::Outcome outcome = testing_support::RunScript(
-      script, {"--input=" + testing_support::SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=200"});
+      script, {"--input=" + testing_support::SourcePath("tests/ui/scripts/menus_demo.input"), "--frames=200"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   for (const char* line : {"group\t1\n", "item\t1\t0\n", "banner open\n", "banner shaken\n", "stars rolled\n",
                            "rod\t1\n", "range 15 18, number 8.5\n"}) {

@@ -14,9 +14,9 @@ namespace UI {
 
 /// The sample's widget templates on a canvas that the UI camera shows, as in the player: 1334 by 750 pixels, a
 /// unit a pixel, the middle at (667, 375). Touches go through the real event system.
-class WidgetsFixture : public testing_support::ShellTest {
+class MenusAndSlidersFixture : public testing_support::ShellTest {
  protected:
-  WidgetsFixture() {
+  MenusAndSlidersFixture() {
     engine::State<engine::Screen>() = {1334, 750};
     Spawn(R"({"name": "Cameras", "children": [{"name": "UICamera", "position": [0, 5000, 0], "components": [
         {"type": "Camera", "depth": 10, "clearMode": "Depth", "cullingMask": ["UI"], "orthographic": true,
