@@ -4,9 +4,9 @@
 #include "engine/widgets/text/text.h"
 #include "support/build_paths.h"
 #include "support/process.h"
+#include "ui/menus_and_sliders_fixture.h"
 #include "ui/widgets/smart_menu.h"
 #include "ui/widgets/smart_menu_up.h"
-#include "ui/menus_and_sliders_fixture.h"
 
 namespace UI {
 namespace {

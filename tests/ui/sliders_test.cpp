@@ -2,12 +2,12 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "foundation/logging/game_log_manager.h"
+#include "ui/menus_and_sliders_fixture.h"
 #include "ui/widgets/bi_slider.h"
 #include "ui/widgets/multi_map_slider.h"
 #include "ui/widgets/slider_parts.h"
 #include "ui/widgets/slider_text.h"
 #include "ui/widgets/ui_hexagram_widget.h"
-#include "ui/menus_and_sliders_fixture.h"
 
 namespace UI {
 namespace {

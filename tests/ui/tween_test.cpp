@@ -1,4 +1,6 @@
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
+#include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "ui/tween/tween_tools.h"
@@ -134,6 +136,16 @@ TEST_F(TweenToolsTest, ALoopedScaleForgetsItsElementsEntryWhenItEnds) {
   EXPECT_FALSE(TweenTools::Registered(Value(elem)));
   StepSeconds(0.6f);
   EXPECT_NEAR(elem.localPosition().y, 50, 1e-3);
+}
+
+TEST_F(TweenToolsTest, AGroupsAlphaIsTweenedThroughItsDescribedProperty) {
+  UiRect& elem = Element("Box");
+  CanvasGroup& group = elem.node().AddComponent<CanvasGroup>();
+  TweenTools::DoAlpha(static_cast<Component&>(group), 0.2f, 0.5f, kLinear, Note("faded"));
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(group.alpha, 0.2f);
+  EXPECT_EQ(TimesOf("faded").size(), 1u);
+  EXPECT_THROW(TweenTools::DoAlpha(static_cast<Component&>(elem), 0, 1, kLinear, nullptr), ArgumentError);
 }
 
 TEST_F(TweenToolsTest, KillingByComponentCanCompleteFirst) {

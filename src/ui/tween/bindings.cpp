@@ -65,6 +65,7 @@ void RegisterTweenTools(Types& types) {
       .Static("ImageFillChange", &T::ImageFillChange)
       .Static("DoAlpha", Overload<Graphic&, float, float, int, const Action&>(&T::DoAlpha))
       .Static("DoAlpha", Overload<CanvasGroup&, float, float, int, const Action&>(&T::DoAlpha))
+      .Static("DoAlpha", Overload<Component&, float, float, int, const Action&>(&T::DoAlpha))
       .Static("DoAlphaForLua",
               [](Graphic& graphic, float to, float duration, int ease, const Action& fn) {
                 return Ref<Tween>(T::DoAlphaForLua(graphic, to, duration, ease, fn));

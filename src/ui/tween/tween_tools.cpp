@@ -1,8 +1,12 @@
 #include "ui/tween/tween_tools.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
+#include "engine/core/type_info.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
@@ -80,7 +84,23 @@ tw::Property GroupAlphaOf(CanvasGroup& group) {
       group, [&group] { return group.alpha; }, [&group](float alpha) { group.alpha = alpha; });
 }
 
-tw::Property GroupAlphaOf(Node& node) { return GroupAlphaOf(node.GetOrAddComponent<CanvasGroup>()); }
+tw::Property DescribedFloat(Component& component, std::string_view property) {
+  const PropertyInfo* found = TypeInfo::Of(component).FindProperty(property);
+  if (!found) throw ArgumentError(fmt::format("{} has no property {}", TypeInfo::Of(component).name, property));
+  return tw::PropertyOf(
+      component, [&component, found] { return static_cast<float>(found->get.Call({{Value(component)}}).number()); },
+      [&component, found](float value) {
+        found->set.Call({{Value(component), Value(value)}});
+      });
+}
+
+tw::Property GroupAlphaOf(Node& node) {
+  if (const TypeInfo* windowGroup = TypeInfo::Find("UI.UICanvasGroup")) {
+    Ref<Component> group = node.GetComponent(*windowGroup);
+    return DescribedFloat(group ? *group : node.AddComponent(*windowGroup), "alpha");
+  }
+  return GroupAlphaOf(node.GetOrAddComponent<CanvasGroup>());
+}
 
 void TweenTools::SetOnUpdate(Tween& tween, const Action& fn) {
   if (fn) tween.OnUpdate(fn);
@@ -290,6 +310,10 @@ Tween& TweenTools::DoAlphaForLua(Graphic& graphic, float to, float duration, int
 
 void TweenTools::DoAlpha(CanvasGroup& group, float to, float duration, int ease, const Action& act) {
   Unscaled(tw::To(GroupAlphaOf(group), to, duration), ease).OnComplete(act);
+}
+
+void TweenTools::DoAlpha(Component& group, float to, float duration, int ease, const Action& act) {
+  Unscaled(tw::To(DescribedFloat(group, "alpha"), to, duration), ease).OnComplete(act);
 }
 
 Tween& TweenTools::DoShakePosition(Transform& elem, float duration, float shakeStrength, int shakeVibrato,

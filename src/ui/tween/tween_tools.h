@@ -20,7 +20,10 @@ namespace com::game::TweenTool {
 // Properties that the UI's tweens animate.
 engine::tween::Property ColorOf(engine::Graphic& graphic);
 engine::tween::Property GroupAlphaOf(engine::CanvasGroup& group);
-/// The alpha of the group on `node`, which is added when missing.
+/// A float property that the component's type description lists, read and written through it.
+engine::tween::Property DescribedFloat(engine::Component& component, std::string_view property);
+/// The alpha of the window group on `node` (a UI.UICanvasGroup where that type is registered, which also fades the
+/// effects inside, else the plain group alpha), which is added when missing.
 engine::tween::Property GroupAlphaOf(engine::Node& node);
 
 /// Short one-shot animations of UI elements, for the scripts and for the widgets. Each call makes one tween, which
@@ -122,6 +125,8 @@ class TweenTools {
   static void DoAlpha(engine::Graphic& graphic, float to, float duration, int ease, const Action& act);
   static Tween& DoAlphaForLua(engine::Graphic& graphic, float to, float duration, int ease, const Action& fn);
   static void DoAlpha(engine::CanvasGroup& group, float to, float duration, int ease, const Action& act);
+  /// For a component that describes a float property "alpha", such as a UI.UICanvasGroup.
+  static void DoAlpha(engine::Component& group, float to, float duration, int ease, const Action& act);
 
   // `isLoop` has no effect.
   static Tween& DoShakePosition(Transform& elem, float duration, float shakeStrength, int shakeVibrato,
