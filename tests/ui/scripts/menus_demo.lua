@@ -48,7 +48,7 @@ menu:AddOnValueChange(function()
   UIAnimationManager.Instance:PlayUITweenAnimation("shake_alert", banner, function() print("banner shaken") end)
 end)
 
-ScriptTimer.New():BeginTimerDelay(4, function()
+ScriptTimer.New():BeginTimerDelay(5, function()
   print(string.format("range %g %g, number %g", low or range.Small, high or range.Big, picker:GetValue()))
 end)
 
