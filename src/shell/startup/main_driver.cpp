@@ -18,6 +18,7 @@
 #include "shell/startup/drive_lua.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/keyboard_manager.h"
+#include "ui/tween/ui_animation_manager.h"
 
 namespace Game {
 
@@ -45,6 +46,7 @@ void MainDriver::InitManager() const {
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();
+  UI::TweenAnim::UIAnimationManager::Init();
   GMEManager::Init();
   Core::Keyboard::KeyboardManager::Init();
 }
