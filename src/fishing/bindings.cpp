@@ -1,3 +1,3 @@
 #include "fishing/bindings.h"
 
-void Fishing::RegisterFishingTypes(engine::Types&) {}
+void Fishing::RegisterFishingTypes(engine::Types& types) { RegisterViewTypes(types); }

@@ -8,6 +8,7 @@ namespace Fishing {
 
 void RegisterFishingTypes(engine::Types& types);
 
-// Its sub-folders' shares.
+// Its sub-folders' shares. The view's status contract comes first: every part derives from it.
+void RegisterViewTypes(engine::Types& types);
 
 }  // namespace Fishing

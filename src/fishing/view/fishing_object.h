@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+
+#include "engine/world/transform.h"
+#include "fishing/view/actions.h"
+#include "fishing/view/base_object.h"
+
+namespace Fishing {
+
+class RodObject;
+class BoxObject;
+class FloatsObject;
+class LineObject;
+class FishObject;
+class CameraObject;
+class CastCtrl;
+class InputCtrl;
+class BuffCtrl;
+class SkillCtrl;
+
+/// The fishing view's root and status machine. It holds the view's parts and one settings record per status, runs
+/// the status actions on every change and ticks the parts once a frame. Every reference is set on the template.
+class FishingObject : public BaseObject {
+ public:
+  engine::Ref<engine::Transform> _Root;  ///< Turns toward the cast point during Cast; straight ahead in Idle.
+  engine::Ref<RodObject> rod;
+  engine::Ref<BoxObject> box;
+  engine::Ref<FloatsObject> floats;
+  engine::Ref<LineObject> line;
+  engine::Ref<FishObject> fish;
+  engine::Ref<CameraObject> cameraX;
+  engine::Ref<CastCtrl> _CastCtrl;
+  engine::Ref<InputCtrl> _InputCtrl;
+  engine::Ref<BuffCtrl> _BuffCtrl;
+  engine::Ref<SkillCtrl> _SkillCtrl;
+
+  Actions::ActionIdle actionIdle;
+  Actions::ActionCast actionCast;
+  Actions::ActionWatch actionWatch;
+  Actions::ActionHit actionHit;
+  Actions::ActionFight actionFight;
+  Actions::ActionSuccess actionSuccess;
+  Actions::ActionShow actionShow;
+  Actions::ActionFailure actionFailure;
+
+  int aniType = 0;           ///< The rod's animation variant.
+  float castTime = 1;        ///< Wanted cast length in seconds; `castAniTime` after Init.
+  float castTimeFactor = 1;  ///< castTime / castAniTime * castSpeedFactor, worked out at each Cast.
+  float castSpeedFactor = 1;
+  engine::Vector3 castPosition{0, 0, 5};  ///< Local landing point of the cast; z is the distance.
+  float castCameraDistance = 0.88f;
+  float waterHeight = 0;  ///< Kept for the scripts; nothing reads it.
+  int SuccessType = 0;    ///< Landing kind of the last Success, for Show and the parts.
+
+  /// Stores the variant; in Idle while active the rod takes it at once, otherwise at its next status change.
+  void SetAniType(int type);
+  /// The `duration` of that status's settings record; 0 for an unknown status.
+  float GetStatusDuration(States::FISHING_STATUS status) const;
+
+  /// Plays the clip once on the source, over whatever it plays.
+  static void PlaySound(const Actions::Source& player, const Actions::Clip& clip);
+  /// A copy of the effect under `parent` that removes itself after `time` seconds. Nothing without both.
+  static void PlayFX(const Actions::Effect& effect, const engine::Ref<engine::Transform>& parent, float time,
+                     engine::Vector3 localPosition, engine::Vector3 localEulerAngles, engine::Vector3 localScale);
+
+  void SetBGMVolume(float volume);
+  void SetSFXVolume(float volume);
+
+  /// The eight parts with a status, in the order in which they are initialised: rod, box, float, line, fish,
+  /// camera, buffs, skills. Missing ones are empty.
+  std::array<engine::Ref<BaseObject>, 8> StatusParts() const;
+
+ protected:
+  void OnInit() override;
+  void OnDispose() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnReset() override;
+  void OnSetStatus(States::FISHING_STATUS status, int type) override;
+  void OnUpdateStatus() override;
+
+ private:
+  void OnUpdate() override;
+
+  // The status actions: what the root does on entering each status, after its reset.
+  void SetActionIdle(States::FISHING_STATUS status, int type);
+  void SetActionCast(States::FISHING_STATUS status, int type);
+  void SetActionWatch(States::FISHING_STATUS status, int type);
+  void SetActionHit(States::FISHING_STATUS status, int type);
+  void SetActionFight(States::FISHING_STATUS status, int type);
+  void SetActionSuccess(States::FISHING_STATUS status, int type);
+  void SetActionShow(States::FISHING_STATUS status, int type);
+  void SetActionFailure(States::FISHING_STATUS status, int type);
+
+  /// Runs `step` after `delay` seconds of scaled time, unless the status changes first.
+  void After(float delay, std::function<void()> step);
+};
+
+}  // namespace Fishing
