@@ -84,12 +84,12 @@ void TankoraManager::AddFeed(int fishIdx, int avatar, Vector3 startPos, float ex
       });
 }
 
-void TankoraManager::AddFish(int fishIdx, int avatarId, float scale, const MaybeText& /*maxFlag*/, float addScale) {
+void TankoraManager::AddFish(int fishIdx, int avatarId, float scale, const engine::MaybeText& /*maxFlag*/, float addScale) {
   AquariumFront::AddFish({fishIdx, avatarId, scale, addScale, 0, true});
 }
 
-void TankoraManager::SetFishColorStampAndFlow(int fishIdx, const MaybeText& stampPicPath,
-                                              const MaybeText& flowPicPath, engine::Color color) {
+void TankoraManager::SetFishColorStampAndFlow(int fishIdx, const engine::MaybeText& stampPicPath,
+                                              const engine::MaybeText& flowPicPath, engine::Color color) {
   if (!IsAttached()) return;
   const Ref<AFish> fish = _AquariumManager->GetFish(fishIdx);
   if (!fish) return;

@@ -5,6 +5,7 @@
 
 #include "aquarium/fronts/aquarium_front.h"
 #include "engine/core/callback.h"
+#include "engine/core/text.h"
 #include "engine/math/color.h"
 
 namespace Tankora {
@@ -35,9 +36,9 @@ class TankoraManager : public Aquarium::AquariumFront<TankoraManager> {
   void SetFishClickCallback(FishCallback callback) { _ClickFishFunc = std::move(callback); }
   /// Drops feed that only fish `fishIdx` can eat, gone after `exitTime` seconds.
   void AddFeed(int fishIdx, int avatar, engine::Vector3 startPos, float exitTime, FishCallback eatcallback);
-  void AddFish(int fishIdx, int avatarId, float scale, const MaybeText& maxFlag, float addScale);
+  void AddFish(int fishIdx, int avatarId, float scale, const engine::MaybeText& maxFlag, float addScale);
   /// Empty paths and a colour of alpha 0 leave those parts of the fish as they are.
-  void SetFishColorStampAndFlow(int fishIdx, const MaybeText& stampPicPath, const MaybeText& flowPicPath,
+  void SetFishColorStampAndFlow(int fishIdx, const engine::MaybeText& stampPicPath, const engine::MaybeText& flowPicPath,
                                 engine::Color color);
   void SetFishIsMax(int fishIdx, bool isMax);
   /// Hangs the effect on the fish's effect point, replacing the one there.

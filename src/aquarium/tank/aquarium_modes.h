@@ -13,10 +13,10 @@ class AquariumInputController;
 /// The interactive tank: the only mode that takes the finger.
 class AquariumOriginMode final : public AAquariumMode {
  public:
-  engine::Ref<AquariumInputController> _AquariumInputController;
+  engine::Ref<Aquarium::AquariumInputController> _AquariumInputController;
   engine::Ref<Aquarium::FishTankBound> _FishTankBound;
 
-  const engine::Ref<AquariumInputController>& AquariumInputController() const { return _AquariumInputController; }
+  const engine::Ref<Aquarium::AquariumInputController>& AquariumInputController() const { return _AquariumInputController; }
   const engine::Ref<Aquarium::FishTankBound>& FishTankBound() const { return _FishTankBound; }
   AquariumModeType GetAquariumModeType() const override { return AquariumModeType::Origin; }
   void OnMyEnable() override;

@@ -10,12 +10,12 @@ class FishManager;
 class FishTank : public engine::Component {
  public:
   /// Rewritten on every switch of mode.
-  engine::Ref<FishTankBound> _FishTankBound;
-  engine::Ref<FishManager> _FishManager;
+  engine::Ref<Aquarium::FishTankBound> _FishTankBound;
+  engine::Ref<Aquarium::FishManager> _FishManager;
   engine::Ref<engine::Node> _ShadowScreen;
   bool _UseShadow = false;
 
-  const engine::Ref<FishTankBound>& FishTankBound() const { return _FishTankBound; }
+  const engine::Ref<Aquarium::FishTankBound>& FishTankBound() const { return _FishTankBound; }
   void SetFishTankBound(const engine::Ref<Aquarium::FishTankBound>& bound) { _FishTankBound = bound; }
   const engine::Ref<Aquarium::FishManager>& FishManager() const { return _FishManager; }
   const engine::Ref<engine::Node>& ShadowScreen() const { return _ShadowScreen; }

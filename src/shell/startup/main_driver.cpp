@@ -1,5 +1,9 @@
 #include "shell/startup/main_driver.h"
 
+#include "aquarium/fronts/fish_basket_manager.h"
+#include "aquarium/fronts/fish_cluster_manager.h"
+#include "aquarium/fronts/tankora_manager.h"
+#include "aquarium/fronts/tankora_ui_manager.h"
 #include "characters/audio/audio_manager.h"
 #include "characters/character_manager.h"
 #include "characters/effects/effect_manager.h"
@@ -38,6 +42,10 @@ void MainDriver::InitManager() const {
   Core::Scene::SceneManager::Init();
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
+  FishBasketManager::Init();
+  FishClusterManager::Init();
+  Tankora::TankoraUIManager::Init();
+  Tankora::TankoraManager::Init();
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();
