@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ class AFish : public engine::Component, public engine::ContactListener {
   /// Looked up among the fish's ancestors while unknown, and kept.
   engine::Ref<Aquarium::FishTank> FishTank();
   void SetFishTank(const engine::Ref<Aquarium::FishTank>& tank) { _FishTank = tank; }
+  /// The snapshot of the fish in this fish's tank, itself included; none outside a tank.
+  std::shared_ptr<const std::vector<engine::Ref<AFish>>> TankFishies();
   bool IsMax() const { return _IsMax; }
   bool IsInitialized() const { return _IsInitialized; }
   const engine::Ref<engine::CapsuleCollider>& CapsuleCollider() const { return _CapsuleCollider; }
