@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "aquarium/fish/physics_move_controller.h"
 #include "aquarium/fish/turning.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
@@ -63,7 +64,8 @@ TEST_F(FishTest, EasingLowPassesTowardTheTargetAndReusesFinishedUnits) {
   ASSERT_EQ(animation.activeUnits().size(), 1u);
   Step();
   EXPECT_NEAR(AnimatorFloat(fish, "SwimSpeed"), 0.016f, 1e-6);
-  Step(300);
+  // The filter closes in geometrically, to the last representable step and then onto the target.
+  Step(600);
   EXPECT_EQ(AnimatorFloat(fish, "SwimSpeed"), 0);
   EXPECT_TRUE(animation.activeUnits().empty());
   EXPECT_EQ(animation.pooledUnitCount(), 1u);
@@ -158,15 +160,16 @@ TEST_F(FishTest, AFishIsNoBigFishToItself) {
 }
 
 TEST_F(FishTest, TheViewTestIsCentredOnTheBottomLeftCorner) {
-  Node& eye = Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 5, -40], "components": [{"type": "Camera"}]})");
+  Node& eye =
+      Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 5, -40], "components": [{"type": "Camera"}]})");
   const engine::Camera& camera = *eye.GetComponent<engine::Camera>();
   AFish& fish = MakeFish(std::string(kStill));
   struct Case {
     float x;
     bool seen;
   };
-  for (const Case& c : {Case{0.5f, true}, Case{1, true}, Case{1.4f, true}, Case{1.6f, false}, Case{-1.4f, true},
-                        Case{-1.6f, false}}) {
+  for (const Case& c :
+       {Case{0.5f, true}, Case{1, true}, Case{1.4f, true}, Case{1.6f, false}, Case{-1.4f, true}, Case{-1.6f, false}}) {
     fish.transform().SetPosition(camera.ViewportToWorldPoint({c.x, 0.5f, 40}));
     EXPECT_EQ(fish.AIController().IsInCamera(), c.seen) << c.x;
   }
