@@ -175,5 +175,34 @@ TEST_F(FishTest, TheViewTestIsCentredOnTheBottomLeftCorner) {
   }
 }
 
+TEST_F(FishTest, SchoolingRowsPointsAndTheLeadersSpeedWeight) {
+  AFish& self = MakeFish(std::string(kStill), {0, 5, 0});
+  AFish& a = MakeFish(std::string(kStill), {2, 5, 0});
+  AFish& b = MakeFish(std::string(kStill), {4, 5, 2});
+  a.Info().SetTargetPos({2, 5, 4});
+  b.Info().SetTargetPos({4, 5, 2});
+  auto& ai = self.AIController();
+  ai._CohesionDatas.resize(2);
+  ai._CohesionDatas[1]._MinCount = 3;
+  EXPECT_EQ(ai.GetCohesionData(2), &ai._CohesionDatas[0]);
+  EXPECT_EQ(ai.GetCohesionData(5), &ai._CohesionDatas[1]);
+  ai._CohesionDatas[0]._MinCount = 1;
+  EXPECT_EQ(ai.GetCohesionData(0), nullptr);
+
+  const std::vector<Ref<AFish>> school = {a, b};
+  EXPECT_THAT(ai.GetCohesionVectorByPos(school, 2, ai._CohesionDatas[0]), Near({3, 5, 1}));
+  EXPECT_THAT(ai.GetCohesionVectorByDirection(school, 2), Near({0, 5, 2}));
+  EXPECT_THAT(ai.GetCohesionVectorByPos(school, 0, ai._CohesionDatas[0]), Near({0, 0, 0}));
+  b.AIController().IsIgnoringCohesion = true;
+  EXPECT_THAT(ai.GetCohesionVectorByDirection(school, 2), Near({0, 5, 0}));
+
+  // No leader: 1. With one 3.5 away, halfway through the distances 2 to 5 gives halfway through the weights 1 to 2.
+  EXPECT_EQ(ai.GetSpeedWeight(), 1);
+  ai._LeaderFish = a;
+  a.transform().SetLocalPosition({3.5f, 5, 0});
+  ai._CohesionFishiesCount = 1;
+  EXPECT_NEAR(ai.GetSpeedWeight(), 1.5f, 1e-5);
+}
+
 }  // namespace
 }  // namespace testing_support
