@@ -158,15 +158,16 @@ TEST_F(FishTest, AFishIsNoBigFishToItself) {
 }
 
 TEST_F(FishTest, TheViewTestIsCentredOnTheBottomLeftCorner) {
-  Node& eye = Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 5, -40], "components": [{"type": "Camera"}]})");
+  Node& eye =
+      Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 5, -40], "components": [{"type": "Camera"}]})");
   const engine::Camera& camera = *eye.GetComponent<engine::Camera>();
   AFish& fish = MakeFish(std::string(kStill));
   struct Case {
     float x;
     bool seen;
   };
-  for (const Case& c : {Case{0.5f, true}, Case{1, true}, Case{1.4f, true}, Case{1.6f, false}, Case{-1.4f, true},
-                        Case{-1.6f, false}}) {
+  for (const Case& c :
+       {Case{0.5f, true}, Case{1, true}, Case{1.4f, true}, Case{1.6f, false}, Case{-1.4f, true}, Case{-1.6f, false}}) {
     fish.transform().SetPosition(camera.ViewportToWorldPoint({c.x, 0.5f, 40}));
     EXPECT_EQ(fish.AIController().IsInCamera(), c.seen) << c.x;
   }
