@@ -3,4 +3,5 @@
 void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
+  RegisterEventTypes(types);
 }

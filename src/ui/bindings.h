@@ -11,5 +11,6 @@ void RegisterUiTypes(engine::Types& types);
 // Its sub-folders' shares.
 void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
+void RegisterEventTypes(engine::Types& types);
 
 }  // namespace UI

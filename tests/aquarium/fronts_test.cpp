@@ -22,8 +22,9 @@ class FrontsTest : public AquariumTest {
     FishBasketManager::Init();
     FishClusterManager::Init();
     TankoraUIManager::Init();
-    AddTemplate(AssetType::Avatar_Prefab, "900",
-                R"({"components": [{"type": "RigidBody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.1},
+    AddTemplate(
+        AssetType::Avatar_Prefab, "900",
+        R"({"components": [{"type": "RigidBody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.1},
                                    {"type": "Aquarium.Feed.NormalFeed"}]})");
   }
 
@@ -228,8 +229,7 @@ TEST_F(FrontsTest, EffectHoldersFollowTheirPointsAndReplaceEachOther) {
   EXPECT_FALSE(first);
   EXPECT_THAT(loaded, ElementsAre("1/sparkle", "1/sparkle", "1/sparkle"));
   EXPECT_TRUE(holder->activeSelf());
-  EXPECT_THAT(holder->transform().position(),
-              Near(manager().GetFish(1)->Avatar()->_EffectPoints[0]->position()));
+  EXPECT_THAT(holder->transform().position(), Near(manager().GetFish(1)->Avatar()->_EffectPoints[0]->position()));
   EXPECT_FALSE(tankora()._FXDict[1][7]->activeSelf());
 
   tankora().ClearAllFishFX();

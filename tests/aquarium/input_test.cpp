@@ -1,6 +1,6 @@
+#include "engine/input/input.h"
 #include "aquarium/input/a_feed.h"
 #include "aquarium/input/aquarium_input_controller.h"
-#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "tank_fixture.h"
 
@@ -112,7 +112,9 @@ TEST_F(InputTest, PressOverTheUiRightAfterAClickReachesNoFish) {
 
 class FeedTest : public InputTest {
  protected:
-  FeedTest() { manager()._FeedEatAction.Add([this](int id) { eaten.push_back(id); }); }
+  FeedTest() {
+    manager()._FeedEatAction.Add([this](int id) { eaten.push_back(id); });
+  }
 
   /// Feed for fish `target` at the tank's origin, without gravity so that it stays there.
   NormalFeed& Drop(int target, float lifeTime) {

@@ -101,8 +101,9 @@ TEST_F(SwimmerTest, FishThatLeavesTheViewTurnsBackAtItsTurnTime) {
   StepSeconds(0.2f);
   EXPECT_EQ(fish->RotateState(), FISH_ROTATE::U_Turn_Pre);
   EXPECT_EQ(fish->SpeedState(), FISH_SPEED::Up);
-  const float top = camera->ScreenToWorldPoint(
-                               {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()), 10})
+  const float top = camera
+                        ->ScreenToWorldPoint(
+                            {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()), 10})
                         .y;
   EXPECT_LE(fish->CenterPos().y, 0.5f * top + 1e-3f);  // it was above the middle, so it heads for the lower part
 }

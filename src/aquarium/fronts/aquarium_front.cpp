@@ -12,28 +12,29 @@ namespace Aquarium {
 using Core::Asset::AssetType;
 using engine::Ref;
 
-void AddFrontFish(AquariumManager& manager, const FrontFish& request,
-                  const std::function<void(Fish::AFish&)>& place, const std::function<void(Fish::AFish&)>& finish) {
+void AddFrontFish(AquariumManager& manager, const FrontFish& request, const std::function<void(Fish::AFish&)>& place,
+                  const std::function<void(Fish::AFish&)>& finish) {
   if (manager.GetFish(request.fishIdx)) return;
   const float scale = request.addScale * request.scale;
   const Ref<Fish::AFish> fish = manager.AddFish(request.fishIdx, request.templateIndex, scale, request.randomPos);
   if (!fish) return;
   if (place) place(*fish);
 
-  Core::LoadMainObject<engine::Template>(
-      AssetType::Avatar_Prefab, std::to_string(request.avatarId),
-      [fish, request, scale, finish](const std::shared_ptr<engine::Template>& body) {
-        // The fish may have been removed while another requester's load held the template up.
-        if (!fish || !body) return;
-        engine::Node& clone = engine::Instantiate(*body);
-        const Ref<Core::CharacterX::Avatar> avatar = clone.GetComponent<Core::CharacterX::Avatar>();
-        if (!avatar) {
-          engine::Destroy(&clone);
-          return;
-        }
-        fish->Init(request.fishIdx, *avatar, scale);
-        if (finish && fish) finish(*fish);
-      });
+  Core::LoadMainObject<engine::Template>(AssetType::Avatar_Prefab, std::to_string(request.avatarId),
+                                         [fish, request, scale, finish](const std::shared_ptr<engine::Template>& body) {
+                                           // The fish may have been removed while another requester's load held the
+                                           // template up.
+                                           if (!fish || !body) return;
+                                           engine::Node& clone = engine::Instantiate(*body);
+                                           const Ref<Core::CharacterX::Avatar> avatar =
+                                               clone.GetComponent<Core::CharacterX::Avatar>();
+                                           if (!avatar) {
+                                             engine::Destroy(&clone);
+                                             return;
+                                           }
+                                           fish->Init(request.fishIdx, *avatar, scale);
+                                           if (finish && fish) finish(*fish);
+                                         });
 }
 
 void SetFrontBackground(AquariumManager& manager, const std::string& bgName) {

@@ -63,16 +63,15 @@ void FishBasketManager::SetFishBasketBackTexture(const std::string& textureName)
 
 void FishBasketManager::SetRendererTexture(engine::Ref<engine::Renderer> Aquarium::AquariumBasketMode::*renderer,
                                            const std::string& textureName) {
-  Core::LoadMainObject<engine::Texture>(
-      AssetType::Avatar_Texture, textureName,
-      [self = Ref(this), renderer](const std::shared_ptr<engine::Texture>& texture) {
-        if (!self) return;
-        const auto mode = self->Mode();
-        if (!mode || !((*mode).*renderer)) return;
-        if (const auto material = ((*mode).*renderer)->material()) {
-          material->SetTexture(engine::Material::kMainTexture, texture);
-        }
-      });
+  Core::LoadMainObject<engine::Texture>(AssetType::Avatar_Texture, textureName,
+                                        [self = Ref(this), renderer](const std::shared_ptr<engine::Texture>& texture) {
+                                          if (!self) return;
+                                          const auto mode = self->Mode();
+                                          if (!mode || !((*mode).*renderer)) return;
+                                          if (const auto material = ((*mode).*renderer)->material()) {
+                                            material->SetTexture(engine::Material::kMainTexture, texture);
+                                          }
+                                        });
 }
 
 void FishBasketManager::AddFish(int fishIdx, int avatarId, float scale, float addScale) {
@@ -93,7 +92,8 @@ void FishBasketManager::LayInBasket(Aquarium::Fish::AFish& fish) const {
   const float length = box->bounds().size.z;
   const float yaw = engine::Random::Range(0, 100) <= 50 ? -90.f : 90.f;
   if (length > Width) {
-    const int pitch = engine::Random::Range(0, 100) <= 50 ? engine::Random::Range(-100, -80) : engine::Random::Range(80, 100);
+    const int pitch =
+        engine::Random::Range(0, 100) <= 50 ? engine::Random::Range(-100, -80) : engine::Random::Range(80, 100);
     fish.transform().SetLocalEulerAngles({static_cast<float>(pitch), yaw, 0});
   } else {
     fish.transform().SetLocalEulerAngles({0, yaw, 0});

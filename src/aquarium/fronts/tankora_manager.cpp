@@ -84,7 +84,8 @@ void TankoraManager::AddFeed(int fishIdx, int avatar, Vector3 startPos, float ex
       });
 }
 
-void TankoraManager::AddFish(int fishIdx, int avatarId, float scale, const engine::MaybeText& /*maxFlag*/, float addScale) {
+void TankoraManager::AddFish(int fishIdx, int avatarId, float scale, const engine::MaybeText& /*maxFlag*/,
+                             float addScale) {
   AquariumFront::AddFish({fishIdx, avatarId, scale, addScale, 0, true});
 }
 

@@ -38,8 +38,8 @@ class TankoraManager : public Aquarium::AquariumFront<TankoraManager> {
   void AddFeed(int fishIdx, int avatar, engine::Vector3 startPos, float exitTime, FishCallback eatcallback);
   void AddFish(int fishIdx, int avatarId, float scale, const engine::MaybeText& maxFlag, float addScale);
   /// Empty paths and a colour of alpha 0 leave those parts of the fish as they are.
-  void SetFishColorStampAndFlow(int fishIdx, const engine::MaybeText& stampPicPath, const engine::MaybeText& flowPicPath,
-                                engine::Color color);
+  void SetFishColorStampAndFlow(int fishIdx, const engine::MaybeText& stampPicPath,
+                                const engine::MaybeText& flowPicPath, engine::Color color);
   void SetFishIsMax(int fishIdx, bool isMax);
   /// Hangs the effect on the fish's effect point, replacing the one there.
   void AddFishFX(int fishIdx, int point, const std::string& fxname, HolderCallback callback);

@@ -12,8 +12,8 @@
 namespace Tankora {
 
 using engine::Quaternion;
-using engine::Random::Range;
 using engine::Vector3;
+using engine::Random::Range;
 
 namespace {
 
@@ -75,9 +75,9 @@ void TankoraFish::SetActionRadius(float rightMin, float rightMax, float leftMin,
 }
 
 void TankoraFish::Init() {
-  SetFishRotaeFunc = {&TankoraFish::SetGo,      &TankoraFish::SetBigTurn, &TankoraFish::SetShortTurn,
+  SetFishRotaeFunc = {&TankoraFish::SetGo,       &TankoraFish::SetBigTurn, &TankoraFish::SetShortTurn,
                       &TankoraFish::SetUTurnPre, &TankoraFish::SetUTurn,   &TankoraFish::SetTurnToBait};
-  UpdateFishRotateFunc = {&TankoraFish::UpdateGo,      &TankoraFish::UpdateBigTurn, &TankoraFish::UpdateShortTurn,
+  UpdateFishRotateFunc = {&TankoraFish::UpdateGo,       &TankoraFish::UpdateBigTurn, &TankoraFish::UpdateShortTurn,
                           &TankoraFish::UpdateUTurnPre, &TankoraFish::UpdateUTurn,   &TankoraFish::UpdateTurnToBait};
   SetFishSpeedFunc = {&TankoraFish::SetUp, &TankoraFish::SetDown, &TankoraFish::SetEscape, &TankoraFish::SetEatBait};
   UpdateFishSpeedFunc = {&TankoraFish::UpdateUp, &TankoraFish::UpdateDown, &TankoraFish::UpdateEscape,
@@ -386,7 +386,8 @@ Vector3 TankoraFish::BitePoint() const {
   using Core::CharacterX::CharacterManager;
   if (CharacterManager::Exists()) {
     if (const auto character = CharacterManager::Instance().GetCharacter(m_iCharacterId)) {
-      if (const auto avatar = character->Avatar(); avatar && avatar->_HookPoints.size() >= 3 && avatar->_HookPoints[2]) {
+      if (const auto avatar = character->Avatar();
+          avatar && avatar->_HookPoints.size() >= 3 && avatar->_HookPoints[2]) {
         return avatar->_HookPoints[2]->position();
       }
     }

@@ -62,7 +62,8 @@ void AquariumManager::SetAquariumMode(AquariumModeType type, AAquariumMode::Para
   const Ref<FishTankBound> bound = BoundOf(*mode);
   if (_FishTank) {
     _FishTank->SetFishTankBound(bound);
-    if (bound && _FishTank->FishManager()) _FishTank->FishManager()->transform().SetPosition(bound->transform().position());
+    if (bound && _FishTank->FishManager())
+      _FishTank->FishManager()->transform().SetPosition(bound->transform().position());
   }
   _CurrAquariumMode = mode;
 }

@@ -16,7 +16,9 @@ class AquariumOriginMode final : public AAquariumMode {
   engine::Ref<Aquarium::AquariumInputController> _AquariumInputController;
   engine::Ref<Aquarium::FishTankBound> _FishTankBound;
 
-  const engine::Ref<Aquarium::AquariumInputController>& AquariumInputController() const { return _AquariumInputController; }
+  const engine::Ref<Aquarium::AquariumInputController>& AquariumInputController() const {
+    return _AquariumInputController;
+  }
   const engine::Ref<Aquarium::FishTankBound>& FishTankBound() const { return _FishTankBound; }
   AquariumModeType GetAquariumModeType() const override { return AquariumModeType::Origin; }
   void OnMyEnable() override;

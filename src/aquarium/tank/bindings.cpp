@@ -1,7 +1,7 @@
 #include "aquarium/bindings.h"
+#include "aquarium/input/aquarium_input_controller.h"
 #include "aquarium/tank/aquarium_manager.h"
 #include "aquarium/tank/fish_factory.h"
-#include "aquarium/input/aquarium_input_controller.h"
 #include "aquarium/tank/fish_manager.h"
 #include "aquarium/tank/fish_tank.h"
 #include "aquarium/tank/my_range.h"

@@ -17,6 +17,8 @@ struct CallbackIdentity {
   std::array<std::uintptr_t, 2> method{};
 
   bool operator==(const CallbackIdentity&) const = default;
+  /// An order, so that callbacks can key a map.
+  auto operator<=>(const CallbackIdentity&) const = default;
 };
 
 template <class Signature = void()>

@@ -242,12 +242,13 @@ struct Convert<Callback<R(Args...)>> {
   }
 };
 
-/// Like `Value(value)`, and also takes callbacks, maps, any range, and tuples, which become several results.
+/// Like `Value(value)`, and also takes callbacks and whatever else has a `Convert<T>::To`, maps, any range, and tuples,
+/// which become several results.
 template <class T>
 Value ToValue(const T& value) {
   if constexpr (std::is_constructible_v<Value, const T&>) {
     return Value(value);
-  } else if constexpr (requires { value.script(); }) {
+  } else if constexpr (requires { Convert<T>::To(value); }) {
     return Convert<T>::To(value);
   } else if constexpr (requires { std::begin(value); }) {
     std::vector<Value> items;

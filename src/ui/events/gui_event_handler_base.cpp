@@ -1,0 +1,181 @@
+#include "ui/events/gui_event_handler_base.h"
+
+#include <variant>
+#include <vector>
+
+#include "engine/core/context.h"
+#include "engine/world/node.h"
+
+using namespace engine;
+using GuiExtend::GuiEventType;
+
+namespace {
+
+using PointerFunc = GuiEventHandlerBase::PointerEvetCallBackFunc;
+using BaseFunc = GuiEventHandlerBase::BaseEvtCallBackFunc;
+using AxisFunc = GuiEventHandlerBase::AxisEvtCallBackFunc;
+using ListenerFunc = GuiEventHandlerBase::ListenerFunc;
+
+/// An adapter as its slot holds it.
+using Adapter = std::variant<PointerFunc, BaseFunc, AxisFunc>;
+
+/// Where an adapter was attached: the target's lifetime, the kind, the listener.
+using Attachment = std::tuple<const void*, GuiEventType, CallbackIdentity>;
+
+struct Listeners {
+  /// Listener to the adapter last stored for it.
+  std::map<CallbackIdentity, BaseFunc> functions;
+  /// Wrapper (by its calls) to the listener it stands for, until it is attached.
+  std::vector<std::pair<BaseFunc, ListenerFunc>> wrappers;
+  std::map<Attachment, Adapter> attached;
+};
+
+Listeners& Maps() { return State<Listeners>(); }
+
+/// The adapter, in the kind of the slot, that calls `func` with the event as base data.
+template <class Data>
+Delegate<Node&, Data*> Adapt(const BaseFunc& func) {
+  return typename Delegate<Node&, Data*>::Function([func](Node& node, Data* event) { func(node, event); });
+}
+
+template <class Data>
+void Place(Delegate<Node&, Data*>& slot, const Delegate<Node&, Data*>& adapter, int place) {
+  if (place == 0) slot = adapter;
+  if (place < 0) slot = adapter + slot;
+  if (place > 0) slot += adapter;
+}
+
+}  // namespace
+
+template <class Data>
+void GuiEventHandlerBase::Relay(const Delegate<Node&, Data*>& delegate, Data& event) {
+  if (delegate) delegate(node(), &event);
+}
+
+void GuiEventHandlerBase::OnPointerEnter(PointerEvent& event) { Relay(onPointerEnter, event); }
+void GuiEventHandlerBase::OnPointerExit(PointerEvent& event) { Relay(onPointerExit, event); }
+void GuiEventHandlerBase::OnPointerDown(PointerEvent& event) { Relay(onPointerDown, event); }
+void GuiEventHandlerBase::OnPointerUp(PointerEvent& event) { Relay(onPointerUp, event); }
+void GuiEventHandlerBase::OnPointerClick(PointerEvent& event) { Relay(onPointerClick, event); }
+void GuiEventHandlerBase::OnBeginDrag(PointerEvent& event) { Relay(onBeginDrag, event); }
+void GuiEventHandlerBase::OnDrag(PointerEvent& event) { Relay(onDrag, event); }
+void GuiEventHandlerBase::OnEndDrag(PointerEvent& event) { Relay(onEndDrag, event); }
+void GuiEventHandlerBase::OnDrop(PointerEvent& event) { Relay(onDrop, event); }
+void GuiEventHandlerBase::OnScroll(PointerEvent& event) { Relay(onScroll, event); }
+void GuiEventHandlerBase::OnUpdateSelected(UiEvent& event) { Relay(onUpdateSelected, event); }
+void GuiEventHandlerBase::OnDeselect(UiEvent& event) { Relay(onDeselect, event); }
+void GuiEventHandlerBase::OnMove(AxisEvent& event) { Relay(onMove, event); }
+void GuiEventHandlerBase::OnSubmit(UiEvent& event) { Relay(onSubmit, event); }
+void GuiEventHandlerBase::OnCancel(UiEvent& event) { Relay(onCancel, event); }
+
+GuiEventHandlerBase& GuiEventHandlerBase::Of(Node& target) { return target.GetOrAddComponent<GuiEventHandlerBase>(); }
+
+namespace {
+
+/// The slot of a kind, or none.
+template <class Visit>
+bool WithSlot(GuiEventHandlerBase& relay, GuiEventType type, Visit visit) {
+  using enum GuiEventType;
+  switch (type) {
+    case ON_POINTER_ENTER: return visit(relay.onPointerEnter), true;
+    case ON_POINTER_EXIT: return visit(relay.onPointerExit), true;
+    case ON_POINTER_DOWN: return visit(relay.onPointerDown), true;
+    case ON_POINTER_UP: return visit(relay.onPointerUp), true;
+    case ON_POINTER_CLICK: return visit(relay.onPointerClick), true;
+    case ON_BEGIN_DRAG: return visit(relay.onBeginDrag), true;
+    case ON_DRAG: return visit(relay.onDrag), true;
+    case ON_END_DRAG: return visit(relay.onEndDrag), true;
+    case ON_SCROLL: return visit(relay.onScroll), true;
+    case ON_UPDATE_SELECTED: return visit(relay.onUpdateSelected), true;
+    case ON_DESELECT: return visit(relay.onDeselect), true;
+    case ON_MOVE: return visit(relay.onMove), true;
+    case ON_SUBMIT: return visit(relay.onSubmit), true;
+    case ON_CANCEL: return visit(relay.onCancel), true;
+    default: return false;
+  }
+}
+
+template <class Data>
+constexpr Data* DataOf(const Delegate<Node&, Data*>&) {
+  return nullptr;
+}
+
+/// Builds `func`'s adapter for the kind's slot and puts it there.
+std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const BaseFunc& func, int place) {
+  std::optional<Adapter> made;
+  WithSlot(relay, type, [&](auto& slot) {
+    using Data = std::remove_pointer_t<decltype(DataOf(slot))>;
+    const Delegate<Node&, Data*> adapter = Adapt<Data>(func);
+    Place(slot, adapter, place);
+    made = adapter;
+  });
+  return made;
+}
+
+BaseFunc AsBase(const Adapter& adapter) {
+  return std::visit(
+      [](const auto& delegate) -> BaseFunc {
+        return BaseFunc::Function([delegate](Node& node, UiEvent* event) {
+          using Data = std::remove_pointer_t<decltype(DataOf(delegate))>;
+          delegate(node, dynamic_cast<Data*>(event));
+        });
+      },
+      adapter);
+}
+
+}  // namespace
+
+void GuiEventHandlerBase::AddSingleListener(const Ref<Node>& target, GuiEventType type,
+                                            const BaseEvtCallBackFunc& func) {
+  if (target) Attach(Of(*target), type, func, 0);
+}
+
+void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type, const BaseEvtCallBackFunc& func,
+                                      bool addToHead) {
+  if (!target) return;
+  const std::optional<Adapter> adapter = Attach(Of(*target), type, func, addToHead ? -1 : 1);
+  if (!adapter) return;
+
+  Listeners& maps = Maps();
+  const auto wrapper = std::ranges::find(maps.wrappers, func, &std::pair<BaseFunc, ListenerFunc>::first);
+  if (wrapper != maps.wrappers.end()) {
+    maps.attached[{target->lifetime().key(), type, wrapper->second.identity()}] = *adapter;
+  }
+  UpdateRegLuaFunc(func, AsBase(*adapter));
+}
+
+void GuiEventHandlerBase::RegLuaFunc(const ListenerFunc& f, const BaseEvtCallBackFunc& wrapper) {
+  Listeners& maps = Maps();
+  maps.functions.try_emplace(f.identity(), wrapper);
+  if (std::ranges::find(maps.wrappers, wrapper, &std::pair<BaseFunc, ListenerFunc>::first) == maps.wrappers.end()) {
+    maps.wrappers.emplace_back(wrapper, f);
+  }
+}
+
+void GuiEventHandlerBase::UpdateRegLuaFunc(const BaseEvtCallBackFunc& wrapper, const BaseEvtCallBackFunc& stored) {
+  Listeners& maps = Maps();
+  const auto found = std::ranges::find(maps.wrappers, wrapper, &std::pair<BaseFunc, ListenerFunc>::first);
+  if (found == maps.wrappers.end()) return;
+  maps.functions.insert_or_assign(found->second.identity(), stored);
+  maps.wrappers.erase(found);
+}
+
+void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType type, const ListenerFunc& f) {
+  if (!target) return;
+  const Ref<GuiEventHandlerBase> relay = target->GetComponent<GuiEventHandlerBase>();
+  Listeners& maps = Maps();
+  if (!relay || !maps.functions.contains(f.identity())) return;
+
+  const auto attached = maps.attached.find({target->lifetime().key(), type, f.identity()});
+  if (attached == maps.attached.end()) return;
+  const Adapter adapter = attached->second;
+  maps.attached.erase(attached);
+  WithSlot(*relay, type, [&](auto& slot) {
+    using Slot = std::remove_cvref_t<decltype(slot)>;
+    if (const auto* held = std::get_if<Slot>(&adapter)) slot -= *held;
+  });
+
+  const bool stillAttached = std::ranges::any_of(
+      maps.attached, [key = f.identity()](const auto& entry) { return std::get<2>(entry.first) == key; });
+  if (!stillAttached) maps.functions.erase(f.identity());
+}
