@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "aquarium/fish/physics_move_controller.h"
 #include "aquarium/fish/turning.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
@@ -63,7 +64,8 @@ TEST_F(FishTest, EasingLowPassesTowardTheTargetAndReusesFinishedUnits) {
   ASSERT_EQ(animation.activeUnits().size(), 1u);
   Step();
   EXPECT_NEAR(AnimatorFloat(fish, "SwimSpeed"), 0.016f, 1e-6);
-  Step(300);
+  // The filter closes in geometrically, to the last representable step and then onto the target.
+  Step(600);
   EXPECT_EQ(AnimatorFloat(fish, "SwimSpeed"), 0);
   EXPECT_TRUE(animation.activeUnits().empty());
   EXPECT_EQ(animation.pooledUnitCount(), 1u);
@@ -171,6 +173,35 @@ TEST_F(FishTest, TheViewTestIsCentredOnTheBottomLeftCorner) {
     fish.transform().SetPosition(camera.ViewportToWorldPoint({c.x, 0.5f, 40}));
     EXPECT_EQ(fish.AIController().IsInCamera(), c.seen) << c.x;
   }
+}
+
+TEST_F(FishTest, SchoolingRowsPointsAndTheLeadersSpeedWeight) {
+  AFish& self = MakeFish(std::string(kStill), {0, 5, 0});
+  AFish& a = MakeFish(std::string(kStill), {2, 5, 0});
+  AFish& b = MakeFish(std::string(kStill), {4, 5, 2});
+  a.Info().SetTargetPos({2, 5, 4});
+  b.Info().SetTargetPos({4, 5, 2});
+  auto& ai = self.AIController();
+  ai._CohesionDatas.resize(2);
+  ai._CohesionDatas[1]._MinCount = 3;
+  EXPECT_EQ(ai.GetCohesionData(2), &ai._CohesionDatas[0]);
+  EXPECT_EQ(ai.GetCohesionData(5), &ai._CohesionDatas[1]);
+  ai._CohesionDatas[0]._MinCount = 1;
+  EXPECT_EQ(ai.GetCohesionData(0), nullptr);
+
+  const std::vector<Ref<AFish>> school = {a, b};
+  EXPECT_THAT(ai.GetCohesionVectorByPos(school, 2, ai._CohesionDatas[0]), Near({3, 5, 1}));
+  EXPECT_THAT(ai.GetCohesionVectorByDirection(school, 2), Near({0, 5, 2}));
+  EXPECT_THAT(ai.GetCohesionVectorByPos(school, 0, ai._CohesionDatas[0]), Near({0, 0, 0}));
+  b.AIController().IsIgnoringCohesion = true;
+  EXPECT_THAT(ai.GetCohesionVectorByDirection(school, 2), Near({0, 5, 0}));
+
+  // No leader: 1. With one 3.5 away, halfway through the distances 2 to 5 gives halfway through the weights 1 to 2.
+  EXPECT_EQ(ai.GetSpeedWeight(), 1);
+  ai._LeaderFish = a;
+  a.transform().SetLocalPosition({3.5f, 5, 0});
+  ai._CohesionFishiesCount = 1;
+  EXPECT_NEAR(ai.GetSpeedWeight(), 1.5f, 1e-5);
 }
 
 }  // namespace

@@ -30,6 +30,23 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 // The turn drawn for each of the four angle weights.
 constexpr float kTurnBands[4][2] = {{0, 45}, {45, 90}, {90, 135}, {135, 180}};
 
+// The mean of `each` over the first `count` fish of a school; the first of them that ignores cohesion ends the walk,
+// and then `leader` of that fish alone is the answer.
+template <class Each, class Leader>
+Vector3 WalkSchool(const std::vector<Ref<AFish>>& fishies, int count, Each each, Leader leader) {
+  const std::size_t n = std::min(static_cast<std::size_t>(count), fishies.size());
+  Vector3 sum;
+  int summed = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!fishies[i]) continue;
+    AFish& other = *fishies[i];
+    if (other.AIController().IsIgnoringCohesion) return leader(other);
+    sum += each(other);
+    ++summed;
+  }
+  return summed > 0 ? sum / static_cast<float>(summed) : Vector3{};
+}
+
 }  // namespace
 
 Ref<engine::Camera> AAIController::Camera() const {
@@ -165,47 +182,25 @@ float AAIController::GetSpeedWeight() const {
 
 Vector3 AAIController::GetCohesionVectorByPos(const std::vector<Ref<AFish>>& fishies, int count,
                                               CohesionData& data) const {
-  const int n = std::min(count, static_cast<int>(fishies.size()));
-  if (n <= 0) return {};
-  Vector3 sum;
-  int summed = 0;
-  for (int i = 0; i < n; ++i) {
-    const Ref<AFish>& other = fishies[static_cast<std::size_t>(i)];
-    if (!other) continue;
-    const Vector3 body = other->BodyController().GetLocalPosition();
-    if (other->AIController().IsIgnoringCohesion) {
-      const Vector3 heading = (other->Info().TargetPos() - body).normalized();
-      const float radius = fish().CapsuleCollider() ? fish().CapsuleCollider()->radius() : 0;
-      const Vector3 offset = engine::Random::InsideUnitSphere().normalized() *
-                             data.SetChaseLeaderPosOffsetRadiusRangeCurrentRandom() * radius *
-                             data._ChaseLeaderPosOffsetRadiusWeight;
-      return body - heading * data.SetChaseLeaderDistanceRangeCurrentRandom() + offset;
-    }
-    sum += body;
-    ++summed;
-  }
-  return summed > 0 ? sum / static_cast<float>(summed) : Vector3{};
+  if (count <= 0) return {};
+  const auto body = [](AFish& other) { return other.BodyController().GetLocalPosition(); };
+  const auto behindLeader = [&](AFish& leader) {
+    const Vector3 heading = (leader.Info().TargetPos() - body(leader)).normalized();
+    const float radius = fish().CapsuleCollider() ? fish().CapsuleCollider()->radius() : 0;
+    const Vector3 offset = engine::Random::InsideUnitSphere().normalized() *
+                           data._ChaseLeaderPosOffsetRadiusRange.GetRandom() * radius *
+                           data._ChaseLeaderPosOffsetRadiusWeight;
+    return body(leader) - heading * data.SetChaseLeaderDistanceRangeCurrentRandom() + offset;
+  };
+  return WalkSchool(fishies, count, body, behindLeader);
 }
 
 Vector3 AAIController::GetCohesionVectorByDirection(const std::vector<Ref<AFish>>& fishies, int count) const {
-  const int n = std::min(count, static_cast<int>(fishies.size()));
-  if (n <= 0) return {};
-  Vector3 sum;
-  int summed = 0;
-  for (int i = 0; i < n; ++i) {
-    const Ref<AFish>& other = fishies[static_cast<std::size_t>(i)];
-    if (!other) continue;
-    const Vector3 heading = other->Info().TargetPos() - other->BodyController().GetLocalPosition();
-    if (other->AIController().IsIgnoringCohesion) {
-      sum = heading;
-      summed = 1;
-      break;
-    }
-    sum += heading;
-    ++summed;
-  }
-  const Vector3 mean = summed > 0 ? sum / static_cast<float>(summed) : Vector3{};
-  return mean + fish().BodyController().GetLocalPosition();
+  if (count <= 0) return {};
+  const auto heading = [](AFish& other) {
+    return other.Info().TargetPos() - other.BodyController().GetLocalPosition();
+  };
+  return WalkSchool(fishies, count, heading, heading) + fish().BodyController().GetLocalPosition();
 }
 
 Vector3 AAIController::GetCowardVector() const {

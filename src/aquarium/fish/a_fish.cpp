@@ -92,7 +92,7 @@ void AFish::MyStart() {
   for (const Ref<AController>& controller : Controllers()) {
     if (controller) controller->OnMyStart();
   }
-  OnStart();
+  OnFishStart();
   InitMass();
 }
 
@@ -199,7 +199,7 @@ void NormalFish::OnInit() {
   }
 }
 
-void NormalFish::OnStart() {
+void NormalFish::OnFishStart() {
   Info().SetTargetPos(BodyController().GetLocalPosition());
   State::AStateController& states = StateController();
   if (states.GetCurrState()) return;

@@ -119,7 +119,8 @@ class AFish : public engine::Component, public engine::ContactListener {
   virtual void OnMyAddFishTank() {}
   virtual void OnInit() {}
   virtual void OnAwake() {}
-  virtual void OnStart() {}
+  /// The fish's own start, at the end of Init (the engine's start hook is another thing).
+  virtual void OnFishStart() {}
 
  protected:
   float _AdditiveScaleWeight = 1;
@@ -155,7 +156,7 @@ class NormalFish final : public AFish {
   FishType GetFishType() const override { return FishType::Normal; }
   void OnMyAddFishTank() override;
   void OnInit() override;
-  void OnStart() override;
+  void OnFishStart() override;
 };
 
 }  // namespace Aquarium::Fish
