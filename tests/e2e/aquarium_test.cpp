@@ -52,7 +52,7 @@ TEST(Aquarium, SampleOpensEveryViewFeedsAFishAndLeadsAnotherWithTheFinger) {
   ASSERT_TRUE(std::regex_search(run.out, distance, std::regex("fish 4 is ([0-9.]+) from the finger"))) << run.out;
   EXPECT_LT(std::stof(distance[1]), 2);  // within the reach of a held finger
   EXPECT_THAT(run.out, HasSubstr("window: 6 fish, 2 in shadow"));
-  EXPECT_THAT(run.out, HasSubstr("basket: 4 fish, 1.4 wide"));
+  EXPECT_THAT(run.out, HasSubstr("basket: 4 fish, 1.1 wide"));
   EXPECT_THAT(run.out, HasSubstr("school: 12 fish"));
   EXPECT_THAT(run.out, HasSubstr("all views closed"));
 }

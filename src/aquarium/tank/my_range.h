@@ -1,57 +1,46 @@
 #pragma once
 
+#include "engine/math/random.h"
+
 namespace Aquarium {
 
-/// A float range of template tuning with the last value drawn from it. Both ends are drawn; they may come in either
-/// order.
-class MyRange {
+/// A range of template tuning with the last value drawn from it. Floats are drawn with both ends included, whole
+/// numbers with the upper end left out; the ends may come in either order.
+template <class T>
+class RangeOf {
  public:
-  MyRange() = default;
-  MyRange(float min, float max) : _Min(min), _Max(max), _Current(min) {}
-  MyRange(float min, float max, float current) : _Min(min), _Max(max), _Current(current) {}
+  RangeOf() = default;
+  RangeOf(T min, T max) : _Min(min), _Max(max), _Current(min) {}
+  RangeOf(T min, T max, T current) : _Min(min), _Max(max), _Current(current) {}
 
-  static MyRange Zero() { return {0, 0, 0}; }
+  T Min() const { return _Min; }
+  T Max() const { return _Max; }
+  T Current() const { return _Current; }
+  void SetMin(T value) { _Min = value; }
+  void SetMax(T value) { _Max = value; }
+  void SetCurrent(T value) { _Current = value; }
 
-  float Min() const { return _Min; }
-  float Max() const { return _Max; }
-  float Current() const { return _Current; }
-  void SetMin(float value) { _Min = value; }
-  void SetMax(float value) { _Max = value; }
-  void SetCurrent(float value) { _Current = value; }
-
-  float GetRandom() const;
+  T GetRandom() const { return engine::Random::Range(_Min, _Max); }
   /// Draws like GetRandom and keeps the value as Current.
-  float SetCurrentRandom();
-  float GetLength() const { return _Max - _Min; }
+  T SetCurrentRandom() { return _Current = GetRandom(); }
 
-  float _Min = 0;
-  float _Max = 0;
-  float _Current = 0;
+  T _Min{};
+  T _Max{};
+  T _Current{};
 };
 
-/// The same for whole numbers, whose upper end is never drawn.
-class MyIntRange {
+class MyRange : public RangeOf<float> {
  public:
-  MyIntRange() = default;
-  MyIntRange(int min, int max) : _Min(min), _Max(max), _Current(min) {}
-  MyIntRange(int min, int max, int current) : _Min(min), _Max(max), _Current(current) {}
+  using RangeOf::RangeOf;
+  static MyRange Zero() { return {0, 0, 0}; }
+  float GetLength() const { return _Max - _Min; }
+};
 
+/// Min when the two ends are equal.
+class MyIntRange : public RangeOf<int> {
+ public:
+  using RangeOf::RangeOf;
   static MyIntRange Zero() { return {0, 0, 0}; }
-
-  int Min() const { return _Min; }
-  int Max() const { return _Max; }
-  int Current() const { return _Current; }
-  void SetMin(int value) { _Min = value; }
-  void SetMax(int value) { _Max = value; }
-  void SetCurrent(int value) { _Current = value; }
-
-  /// In [Min, Max); Min when the two are equal.
-  int GetRandom() const;
-  int SetCurrentRandom();
-
-  int _Min = 0;
-  int _Max = 0;
-  int _Current = 0;
 };
 
 }  // namespace Aquarium

@@ -82,7 +82,7 @@ end
 
 function views.basket(done)
   basket:InitFishBasket()
-  basket:SetFishBasketBound(0.7)
+  basket:SetFishBasketBound(0.55)
   basket:SetFishBasketDepth(0.8)
   basket:SetBG("river")
   for index = 1, 4 do basket:AddFish(index, kinds[index % 3 + 1], index == 4 and 1.6 or 0.8, 1) end
@@ -102,16 +102,13 @@ function views.school(done)
   school:SetFishClusterForward(V3(0, 0, 1))
   school:SetFishClusterBound(-3, 3, 2, -2, 0, 2)
   for index = 1, 12 do school:AddFish(index, kinds[index % 3 + 1], 0.5, 0.2 * (index % 5), 1) end
-  -- In a game the school stands in a lit scene; here there is only a sun and the sky.
+  -- In a game the school stands in a lit scene; here a sun lights it before the tank's picture.
   local sun = Engine.Node.New("SchoolSun")
   sun.transform.eulerAngles = V3(50, -30, 0)
   sun:AddComponent("DirectionalLight")
-  local camera = tank.TankoraCamera
-  camera.clearMode = 1
   print("school: 12 fish")
   if stay == "school" then return end
   after(2, function()
-    camera.clearMode = 3
     Engine.Destroy(sun)
     school:DisposeFishCluster()
     done()
