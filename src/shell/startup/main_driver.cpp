@@ -1,5 +1,9 @@
 #include "shell/startup/main_driver.h"
 
+#include "aquarium/fronts/fish_basket_manager.h"
+#include "aquarium/fronts/fish_cluster_manager.h"
+#include "aquarium/fronts/tankora_manager.h"
+#include "aquarium/fronts/tankora_ui_manager.h"
 #include "characters/audio/audio_manager.h"
 #include "characters/character_manager.h"
 #include "characters/effects/effect_manager.h"
@@ -43,6 +47,10 @@ void MainDriver::InitManager() const {
   Core::CharacterX::CharacterManager::Init();
   FishingManager::Init();
   FishingFightGuideManager::Init();
+  FishBasketManager::Init();
+  FishClusterManager::Init();
+  Tankora::TankoraUIManager::Init();
+  Tankora::TankoraManager::Init();
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();
