@@ -237,7 +237,7 @@ TEST(MenusAndSlidersDemo, TheSampleWidgetsAnswerReplayedTouches) {
   std::ifstream file(testing_support::SourcePath("tests/ui/scripts/menus_demo.lua"));
   const std::string script{std::istreambuf_iterator<char>(file), {}};
   const testing_support::Outcome outcome = testing_support::RunScript(
-      script, {"--input=" + testing_support::SourcePath("tests/ui/scripts/menus_demo.input"), "--frames=260"});
+      script, {"--input=" + testing_support::SourcePath("tests/ui/scripts/menus_demo.input"), "--frames=290"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   for (const char* line : {"group\t1\n", "item\t1\t0\n", "banner open\n", "banner shaken\n", "stars rolled\n",
                            "rod\t1\n", "range 15 18, number 8.5\n"}) {

@@ -46,9 +46,9 @@ void MainDriver::InitManager() const {
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
   FishingManager::Init();
-  FishingFightGuideManager::Init();
   FishBasketManager::Init();
   FishClusterManager::Init();
+  FishingFightGuideManager::Init();
   Tankora::TankoraUIManager::Init();
   Tankora::TankoraManager::Init();
   CameraX::CameraManager::Init();
