@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -364,27 +365,43 @@ TEST_F(FishTest, WanderingFishStayWholeInsideTheTankAndKeepChanging) {
                              StateJson("PhysicsSwim", R"("_ForceMute": false, "_DurationRange": {"_Min": 2, "_Max": 3},
                                   "_ForceCurve": [[0, 0.2], [0.25, 2], [1, 0]], "_TurnAngularSpeedWeightCurve": [[0, 1], [1, 1]])") +
                              "," + StateJson("InstantTurn") + "," + StateJson("None") + "]";
-  std::vector<AFish*> fish;
-  for (int i = 0; i < 20; ++i) {
-    fish.push_back(&MakeFish(
-        states, {engine::Random::Range(-8.f, 8.f), engine::Random::Range(2.f, 8.f), engine::Random::Range(-8.f, 8.f)},
-        R"({"type": "Aquarium.Fish.NormalMoveController"})", i));
-  }
-  std::vector<std::set<StateType>> seen(fish.size());
-  for (int second = 0; second < 120; ++second) {
-    Step(30);
-    for (std::size_t i = 0; i < fish.size(); ++i) seen[i].insert(Current(*fish[i]));
-  }
-  for (std::size_t i = 0; i < fish.size(); ++i) {
-    const Vector3 p = fish[i]->transform().localPosition();
-    const Quaternion q = fish[i]->transform().localRotation();
-    ASSERT_FALSE(std::isnan(p.x + p.y + p.z + q.x + q.y + q.z + q.w)) << i;
-    // Targets lie inside the bound; a fish may overshoot one for a moment, never for good.
-    EXPECT_LT(std::abs(p.x), 12) << i;
-    EXPECT_LT(std::abs(p.z), 12) << i;
-    EXPECT_GT(p.y, -2) << i;
-    EXPECT_LT(p.y, 12) << i;
-    EXPECT_GE(seen[i].size(), 3u) << i;
+  for (const int seed : {3, 11}) {
+    engine::Random::Seed(static_cast<std::uint64_t>(seed));
+    std::vector<AFish*> fish;
+    for (int i = 0; i < 50; ++i) {
+      fish.push_back(&MakeFish(
+          states, {engine::Random::Range(-8.f, 8.f), engine::Random::Range(2.f, 8.f), engine::Random::Range(-8.f, 8.f)},
+          R"({"type": "Aquarium.Fish.NormalMoveController"})", i));
+    }
+    // Ten minutes, looked at every half second: how long each fish has kept its state, and where it is.
+    std::vector<StateType> last(fish.size(), StateType::None);
+    std::vector<int> unchanged(fish.size(), 0), longest(fish.size(), 0), outside(fish.size(), 0),
+        strayed(fish.size(), 0);
+    for (int look = 0; look < 1200; ++look) {
+      Step(15);
+      for (std::size_t i = 0; i < fish.size(); ++i) {
+        const StateType now = Current(*fish[i]);
+        unchanged[i] = now == last[i] ? unchanged[i] + 1 : 0;
+        longest[i] = std::max(longest[i], unchanged[i]);
+        last[i] = now;
+        const Vector3 p = fish[i]->transform().localPosition();
+        const bool in = std::abs(p.x) <= 10.5f && std::abs(p.z) <= 10.5f && p.y >= -0.5f && p.y <= 10.5f;
+        outside[i] = in ? 0 : outside[i] + 1;
+        strayed[i] = std::max(strayed[i], outside[i]);
+        const Quaternion q = fish[i]->transform().localRotation();
+        ASSERT_FALSE(std::isnan(p.x + p.y + p.z + q.x + q.y + q.z + q.w)) << seed << " " << i;
+      }
+    }
+    for (std::size_t i = 0; i < fish.size(); ++i) {
+      // A fish may overshoot the bound for a moment, never for long; no state holds it for a minute.
+      EXPECT_LT(strayed[i], 20) << seed << " " << i;
+      EXPECT_LT(longest[i], 120) << seed << " " << i;
+    }
+    for (AFish* one : fish) {
+      fishes().RemoveFish(*one);
+      one->Destroy();
+    }
+    Step();
   }
 }
 

@@ -83,6 +83,7 @@ void AFish::BindBody(Core::CharacterX::Avatar& avatar) {
 }
 
 void AFish::Destroy() {
+  if (_Body) _Body->SetParent(nullptr);
   RemoveBody();
   engine::Destroy(Ref<engine::Node>(node()));
   _Avatar = nullptr;
