@@ -1,6 +1,7 @@
 #include "shell/startup/drive_lua.h"
 
 #include "aquarium/fronts/tankora_manager.h"
+#include "fishing/facade/fishing_manager.h"
 #include "foundation/logging/log_control.h"
 #include "foundation/settings/global.h"
 #include "platform/bridge/android_plugin_tool.h"
@@ -60,6 +61,7 @@ void DriveLua::CheckComplete() {
   InitLogControl();
   InitNetModule();
   Core::ShaderX::ShaderManager::Instance().InitShaders();
+  FishingManager::Instance().InitBasic();
   Tankora::TankoraManager::Instance().InitAsset();
   CameraX::CameraManager::Instance().InitScreenCamera();
   CameraX::CameraManager::Instance().InitUIModelCamera();
