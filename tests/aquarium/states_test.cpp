@@ -373,12 +373,13 @@ TEST_F(FishTest, WanderingFishStayWholeInsideTheTankAndKeepChanging) {
           states, {engine::Random::Range(-8.f, 8.f), engine::Random::Range(2.f, 8.f), engine::Random::Range(-8.f, 8.f)},
           R"({"type": "Aquarium.Fish.NormalMoveController"})", i));
     }
-    // Ten minutes, looked at every half second: how long each fish has kept its state, and where it is.
+    // Ten minutes in coarse frames, looked at every half second: how long each fish has kept its state, and where
+    // it is.
     std::vector<StateType> last(fish.size(), StateType::None);
     std::vector<int> unchanged(fish.size(), 0), longest(fish.size(), 0), outside(fish.size(), 0),
         strayed(fish.size(), 0);
     for (int look = 0; look < 1200; ++look) {
-      Step(15);
+      Step(7, 1.f / 14);
       for (std::size_t i = 0; i < fish.size(); ++i) {
         const StateType now = Current(*fish[i]);
         unchanged[i] = now == last[i] ? unchanged[i] + 1 : 0;
