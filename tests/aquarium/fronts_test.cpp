@@ -66,6 +66,13 @@ TEST_F(FrontsTest, DetachedFrontsDoNothing) {
   EXPECT_FALSE(manager().CurrAquariumMode());
 }
 
+TEST_F(FrontsTest, FeedGoesUnderTheFingerAsDeepAsTheTankIsFromTheCamera) {
+  tankora().InitTankora();
+  const engine::Camera& camera = *tankora().TankoraCamera();
+  const float depth = manager().FishTank()->FishTankBound()->transform().position().z - camera.transform().position().z;
+  EXPECT_THAT(camera.WorldToScreenPoint(tankora().GetFeedInputWorldPos({300, 200})), Near({300, 200, depth}, 1e-2f));
+}
+
 TEST_F(FrontsTest, EatenCallbackFiresOnceAndFeedAddedInsideItKeepsItsOwn) {
   tankora().InitTankora();
   tankora().InitTankora();  // must not hear each feed twice

@@ -153,6 +153,15 @@ TEST_F(FeedTest, FeedThatRunsOutRaisesMinusOneOnce) {
   EXPECT_THAT(eaten, ElementsAre(-1));
 }
 
+TEST_F(FeedTest, FeedEatenAsItLuresDoesNotAlsoRunOut) {
+  ProbeState& fish = ProbeAt(1, 0.5f);
+  fish.eatsWhenLured = true;
+  NormalFeed& feed = Drop(1, 0);
+  feed._LureTerm = 0;
+  Step(3);
+  EXPECT_THAT(eaten, ElementsAre(1));
+}
+
 TEST_F(FeedTest, LuresFishInAGrowingRadiusButNotTheFullOnes) {
   ProbeState& near = ProbeAt(1, 0.9f);
   ProbeState& farther = ProbeAt(2, 2);

@@ -6,6 +6,7 @@
 
 #include "aquarium/fish/a_fish.h"
 #include "aquarium/fronts/tankora_manager.h"
+#include "aquarium/input/a_feed.h"
 #include "aquarium/states/a_state.h"
 #include "aquarium/states/a_state_controller.h"
 #include "aquarium/tank/aquarium_manager.h"
@@ -33,6 +34,8 @@ class ProbeState : public Aquarium::Fish::State::AState {
   StateType type = StateType::Swim;
   std::vector<std::string> heard;
   int followingFishCount = -1;
+  /// Eats any feed that lures it, at once.
+  bool eatsWhenLured = false;
 
   StateType GetStateType() const override { return type; }
 
@@ -48,7 +51,10 @@ class ProbeState : public Aquarium::Fish::State::AState {
   void OnInputSpringByFinger(Vector3, const CameraRef&) override { heard.emplace_back("spring"); }
   void OnInputSpringToByFinger(Vector3, const CameraRef&) override { heard.emplace_back("springTo"); }
   void OnInputFollowFinger(Vector3, const CameraRef&, int) override { heard.emplace_back("follow"); }
-  void OnInputBeLuredByFeed(const Aquarium::Fish::State::FeedRef&) override { heard.emplace_back("lured"); }
+  void OnInputBeLuredByFeed(const Aquarium::Fish::State::FeedRef& feed) override {
+    heard.emplace_back("lured");
+    if (eatsWhenLured) feed->BeEatenByFish(fish());
+  }
 };
 
 /// The sample's aquarium, cloned as start-up clones it, with small fish templates of its factory's three kinds: a

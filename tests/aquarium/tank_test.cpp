@@ -134,6 +134,26 @@ TEST_F(TankTest, FishChangesTanksAndRemovalLeavesItsNode) {
   EXPECT_TRUE(Ref<AFish>(fish));
 }
 
+TEST_F(TankTest, FishPlacedAtAPointOrJustOutOfSight) {
+  manager().SetAquariumMode(AquariumModeType::Origin, nullptr);
+  AFish& placed = *manager()._FishFactory->MakeFish(1, 0, 1);
+  fishes().AddFish(placed, Vector3{1, 2, 3});
+  EXPECT_THAT(placed.transform().position(), Near({1, 2, 3}));
+
+  const engine::Camera& camera = *manager().MainCamera();
+  for (int id = 2; id < 12; ++id) {
+    AFish& hidden = *manager()._FishFactory->MakeFish(id, 0, 1);
+    fishes().AddFishOutOfCamera(hidden, *manager().MainCamera());
+    const float x = camera.WorldToViewportPoint(hidden.transform().position()).x;
+    EXPECT_TRUE(x < 0 || x > 1) << x;
+  }
+
+  fishes().SetActiveFishies(false);
+  EXPECT_FALSE(placed.node().activeSelf());
+  EXPECT_EQ(fishes().GetFishiesIncludeInactive().size(), 11u);
+  EXPECT_EQ(fishes().GetFish(placed.node().name).get(), &placed);
+}
+
 TEST_F(TankTest, ManagerDestroysWhatItRemovesAndClears) {
   const Ref<AFish> removed = AddFish(1);
   const Ref<AFish> cleared = AddFish(2);

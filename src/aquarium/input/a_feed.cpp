@@ -40,6 +40,8 @@ void AFeed::OnUpdate() {
   if (_LureTerm <= _ElapsedTimeForLure) {
     LureFishies();
     _ElapsedTimeForLure = 0;
+    // A lured fish may have eaten it already; it must not run out as well.
+    if (_Ended) return;
   } else {
     _ElapsedTimeForLure += deltaTime;
   }

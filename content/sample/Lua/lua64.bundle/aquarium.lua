@@ -102,13 +102,17 @@ function views.school(done)
   school:SetFishClusterForward(V3(0, 0, 1))
   school:SetFishClusterBound(-3, 3, 2, -2, 0, 2)
   for index = 1, 12 do school:AddFish(index, kinds[index % 3 + 1], 0.5, 0.2 * (index % 5), 1) end
-  -- In a game the school stands in a lit scene; here a sun lights it before the tank's picture.
+  -- In a game the school stands in a lit scene; here there are only a sun and a colour behind it.
   local sun = Engine.Node.New("SchoolSun")
   sun.transform.eulerAngles = V3(50, -30, 0)
   sun:AddComponent("DirectionalLight")
+  local camera = tank.TankoraCamera
+  camera.clearMode = 2
+  camera.backgroundColor = Engine.Color(0.32, 0.55, 0.72, 1)
   print("school: 12 fish")
   if stay == "school" then return end
   after(2, function()
+    camera.clearMode = 3
     Engine.Destroy(sun)
     school:DisposeFishCluster()
     done()
