@@ -2,12 +2,14 @@
 
 #include "engine/core/files.h"
 #include "engine/device/settings.h"
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "platform/bridge/ios_plugin_tool.h"
 #include "platform/bridge/qr_code.h"
 #include "platform/bridge/voice_timer.h"
 #include "platform_test.h"
 #include "ui/layers/ui_global.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace {
 
@@ -53,14 +55,60 @@ TEST_F(BridgeTest, EachOperationCallsItsJavaMethod) {
       {"BIGameEnter('j')", "BIGameEnter('j')"},
       {"BIRoleLevelUpgrade('j')", "BIRoleLevelUpgrade('j')"},
       {"SendImgToWX()", ""},
-      // These need the KQ login, which tests/e2e covers.
+      // The KQ account calls, for a player who logged in otherwise.
       {"OnYbLogout()", ""},
       {"OnGetYBUserToken()", ""},
+      {"OnGetYBUserID()", ""},
+      {"OnGetYBUserName()", ""},
+      {"OnGetYbAge()", ""},
+      {"OnGetYbChannelId()", ""},
+      // What the phone does not take part in.
+      {"InitConfig()", ""},
+      {"DoInitAfterUserAgreen()", ""},
+      {"CheckSelfPermission()", ""},
+      {"InitYBSDK()", ""},
+      {"GetPhoneModel()", ""},
+      {"ReqGetPhoneData('e')", ""},
+      {"ReqCheckIsIpad()", ""},
+      {"StartToRecordVoice()", ""},
+      {"StopTalk()", ""},
+      {"PlayRecordVoice('7')", ""},
+      {"StopPlayRecordVoice('7')", ""},
+      {"PlayLocalVoice()", ""},
+      {"ReleaseSoundResource()", ""},
+      {"GetAccessTokenSuccess()", ""},
+      {"ResetWxAuthorization()", ""},
+      {"InitIAPManager()", ""},
+      {"RequestProductInfos('a,b')", ""},
+      {"BuyProduct('a')", ""},
+      {"ReqCancelRechargePay()", ""},
+      {"OnInitYbSDK('s')", ""},
+      {"OnInitYbSDKAd('a')", ""},
+      {"OnYBCenter()", ""},
+      {"OnYbUpdateRole('1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17', "
+       "18)",
+       ""},
+      {"OnGetYbRealName()", ""},
+      {"OnReqYbRealName()", ""},
+      {"OnYbWxInfo()", ""},
+      {"OnInitAdvertRewarded('unit')", ""},
+      {"ReqPreloadAdvert(1, 'unit', 2, 3, 'user', 'data')", ""},
+      {"OnXVUploadRoleInfo('a', 'b', 'c', 'd', 'e', 'f', 'g')", ""},
   };
   for (const auto& [operation, call] : cases) {
     Lua("tool:" + operation);
     EXPECT_EQ(TakeCalls(), call) << operation;
   }
+
+  AndroidPluginTool& android = static_cast<AndroidPluginTool&>(*PluginTool::Instance());
+  android.ClickEscape();
+  android.ShowExitAppDialog();
+  EXPECT_EQ(TakeCalls(), "onBackPressed()");
+  EXPECT_EQ(Lua("return tool:InitPlatform()"), 2);
+  EXPECT_EQ(Lua("return tool:Init()"), false);
+  Lua("tool:Shake()");
+  EXPECT_EQ(TakeCalls(), "ClickShake()") << "the activity taken first stays";
+  EXPECT_THAT(logged(), testing::Contains(testing::Field(&engine::LogMessage::text, "SendImgToWX----------------")));
 }
 
 using VariantTest = testing_support::ShellTest;
@@ -96,6 +144,9 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
       {"WifiInfo", "-70", C2L_WIFI_INFO, 2},
       {"WifiInfo", "-71", C2L_WIFI_INFO, 1},
       {"SendNetworkInfo", "-1", C2L_WIFI_INFO, 0},
+      {"SendNetworkInfo", "0", C2L_WIFI_INFO, 0},
+      {"SendNetworkInfo", "1", C2L_WIFI_INFO, 1},
+      {"SendNetworkInfo", "2", C2L_WIFI_INFO, 2},
       {"SendNetworkInfo", "5", C2L_WIFI_INFO, 3},
       {"CallEnterGameRoom", "1024", C2L_CLICK_URL, 1024},
       {"ReceiveIphoneModel", "x", C2L_IPHONE_MODEL},
@@ -146,6 +197,10 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
   Answer("CallEnterGameRoom", "0");
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_HIDE_WAIT_PANEL)));
   EXPECT_EQ(Lua("return tool.YbSDKChannelId .. tool.YbSDKChannelType .. tool.YbSDKCPSChannelId"), "channel4cps");
+  EXPECT_THAT(logged(),
+              testing::Contains(testing::Field(
+                  &engine::LogMessage::text, R"( 广告结果----- {"adType":1,"adUnitId":"u","eventType":3,"Token":"***",)"
+                                             R"("AdvertObject":"7","AdvertFuncType":1,"AdvertFuncId":2})")));
   ExpectNotLogged("hush");
 }
 
@@ -182,6 +237,19 @@ TEST_F(BridgeTest, TheNotchFlagIsStoredEvenWhenTheInsetsFail) {
   EXPECT_EQ(metrics.IphoneXSafeAreaLeft, 80);
   EXPECT_EQ(metrics.IphoneXSafeAreaRight, 96);
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(BridgeTest, OnlyATabletFitsTheRootCanvasToTheWidth) {
+  auto& tree = UI::UIFramework::UILayerTree::Instance();
+  if (!tree.GuiRootCanvas) tree.GuiRootCanvas = engine::Node::Create("GuiRootCanvas");
+  auto& scaler = tree.GuiRootCanvas->GetOrAddComponent<engine::CanvasScaler>();
+  const auto& metrics = UI::UIFramework::UIGlobal::Instance();
+  for (const auto& [answer, tablet] : {std::pair{"0", false}, {"1", true}, {" 2 ", false}}) {
+    scaler.matchWidthOrHeight = 1;
+    Answer("OnCallBackIsIpad", answer);
+    EXPECT_EQ(metrics.IsIpad, tablet) << answer;
+    EXPECT_EQ(scaler.matchWidthOrHeight, tablet ? 0.f : 1.f) << answer;
+  }
 }
 
 TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
