@@ -123,6 +123,22 @@ TEST_F(VariantTest, TheFirstVariantStaysAndTakesNoActivityOffAndroid) {
               IsEmpty());
 }
 
+TEST_F(VariantTest, TheIOSVariantReportsAnAdvertAtOnceAndStartsNoPurchase) {
+  PluginTool& ios = IOSPluginTool::CreateIOSPluginTool();
+  driver().AddComponent<PluginToolCallBack>();
+  EXPECT_TRUE(ios.Init());
+  EXPECT_EQ(ios.InitPlatform(), 1);
+  ios.ReqRechargeMoney("1,2", "1,2");
+  ios.ReqAwakeUpPaySDK();
+  ios.ReqOpenAdvert(2, "unit", 0, 0, "user", "data",
+                    R"({"Token":"t","AdvertObject":"o","AdvertFuncType":3,"AdvertFuncId":4})");
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_ADVERT_RESULT, R"({"adType":2,"adUnitId":"unit","eventType":12,)"
+                                                                  R"("Token":"t","AdvertObject":"o",)"
+                                                                  R"("AdvertFuncType":3,"AdvertFuncId":4})")));
+  ios.StopPlayRecordVoice("9");
+  EXPECT_EQ(logged().back().text, "停止播放：9.amr");
+}
+
 TEST_F(BridgeTest, TheActivityAnswersInALaterFrame) {
   engine::State<engine::Settings>().Merge(R"({"activity": {"answers": {"GetBatteryInfo": {"BatteryInfo": "0.25"}}}})");
   Lua("tool:GetBatteryInfo()");
@@ -272,10 +288,13 @@ TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
 }
 
 TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
+  const float volume = AudioManager::Instance().Volume();
+  ASSERT_GT(volume, 0);
   Lua(R"(receiver:WriteVoiceToFile("#!AMR\n" .. (string.char(0x3C) .. ("\0"):rep(31)):rep(25)) receiver:VoiceCallBack("Voice/audio.amr"))");
   Step(5);
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_START_PLAY_VOICE)));
   EXPECT_EQ(Lua("return receiver.IosVoice.isPlaying"), true);
+  EXPECT_EQ(AudioManager::Instance().Volume(), 0) << "the game is silent while a message plays";
 
   int ends = 0;
   VoiceTimer::AddTimer(
@@ -287,7 +306,39 @@ TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
   EXPECT_EQ(ends, 0);
   StepSeconds(2);
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(AudioManager::Instance().Volume(), volume) << "the sound comes back once the message has played";
   EXPECT_EQ(PluginToolCallBack::UrlEncode("\na"), "%0a%61");
+}
+
+TEST_F(BridgeTest, TheReportsKeepOnlyWholeListsAndVoiceFilesLieInTheTalkFolder) {
+  const std::string device = "model,maker,14,carrier,id,10.0.0.1,1080,2400,1,4G,id2";
+  lua().SetGlobal("device", device);
+  lua().SetGlobal("talk", dataFolder() + "/talk");
+  EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), true);
+  const std::pair<const char*, bool> cases[] = {
+      {"receiver:RefreshPhoneData()", true},
+      {"receiver:NoticePhoneData(device:sub(1, -5))", true},
+      {"receiver:NoticePhoneData(device)", false},
+      {"receiver:RefreshPhoneData()", false},
+      {"receiver:SendPlayerPostData(('x,'):rep(16) .. 'x')", true},
+      {"receiver:SendPlayerPostData(('x,'):rep(17) .. 'x')", false},
+      {"receiver:TalkTime('4') receiver:TalkTime('4s')", true},
+  };
+  for (const auto& [call, fails] : cases) {
+    if (fails) {
+      EXPECT_FALSE(LuaError(call).empty()) << call;
+    } else {
+      Lua(call);
+    }
+  }
+  EXPECT_EQ(Lua("return receiver:GetPhoneData()"), device);
+  EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), false);
+  EXPECT_EQ(Lua("return receiver.m_talkTime"), 4);
+
+  Lua("receiver:GetTalkDir(talk)");
+  engine::WriteFileAtomically(dataFolder() + "/talk/42.amr", "voice");
+  EXPECT_EQ(Lua("return receiver:VoiceFileExists(42)"), true);
+  EXPECT_EQ(Lua("return receiver:VoiceFileExists(4)"), false);
 }
 
 TEST_F(BridgeTest, AScreenshotIsWrittenOnlyWithoutACallback) {
