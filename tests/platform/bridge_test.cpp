@@ -5,7 +5,6 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "platform/bridge/ios_plugin_tool.h"
-#include "platform/bridge/qr_code.h"
 #include "platform/bridge/voice_timer.h"
 #include "platform_test.h"
 #include "ui/layers/ui_global.h"
@@ -374,11 +373,17 @@ TEST_F(BridgeTest, QrCodesScanWithAndWithoutAnIcon) {
 
   engine::Texture2D icon(1, 1);
   icon.Resize(64, 64, {255, 0, 0});
-  const auto marked = QrCode::GenerateQRImage(url, 256, icon);
-  EXPECT_EQ(Scan(*marked), url);
+  auto& image = engine::Node::Create().AddComponent<engine::RawImage>();
+  PluginToolCallBack::Instance()->SetQCodeImageByUrl(image, icon, url);
+  const auto& marked = dynamic_cast<const engine::Texture2D&>(*image.texture());
+  EXPECT_NE(&marked, plain.get());
+  EXPECT_EQ(marked.width(), 256);
+  EXPECT_EQ(Scan(marked), url);
   for (const int at : {95, 96, 160, 161})
-    EXPECT_EQ(marked->GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
-  EXPECT_THROW(QrCode::GenerateQRImage(std::string(2000, 'x'), 256, icon), engine::ArgumentError);
+    EXPECT_EQ(marked.GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
+  EXPECT_THROW(PluginToolCallBack::GenerateQRImage(std::string(2000, 'x'), 256, 256, image, icon),
+               engine::ArgumentError);
+  EXPECT_EQ(image.texture().get(), &marked) << "a code that cannot be made leaves the picture as it was";
 }
 
 }  // namespace
