@@ -1,5 +1,7 @@
 #include <zbar.h>
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/device/settings.h"
 #include "engine/widgets/canvas/canvas.h"
@@ -241,6 +243,20 @@ TEST_F(BridgeTest, AMalformedAnswerIsOneErrorLineAndRaisesNothing) {
   }
   EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), true);
   ExpectNotLogged("hush");
+}
+
+TEST_F(BridgeTest, APhotoMayLieInASubFolderButNotOutsideTheDataFolder) {
+  engine::WriteFileAtomically(dataFolder() + "/album/a.png", "picture");
+  const testing_support::TemporaryFolder elsewhere;
+  const std::string outside =
+      "album/../" + std::filesystem::relative(elsewhere.Write("b.png", "picture"), dataFolder()).string();
+  Answer("OnCallGetPhoto", "album/./a.png");
+  Step(2);
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_PHOTO_CALLBACK, dataFolder() + "/album/./a.png")));
+  Answer("OnCallGetPhoto", outside);
+  Step(2);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre("The file '" + outside + "' lies outside the data folder"));
 }
 
 TEST_F(BridgeTest, TheNotchFlagIsStoredEvenWhenTheInsetsFail) {
