@@ -2,13 +2,19 @@
 
 #include <filesystem>
 
+#include "engine/assets/installed_app.h"
+#include "engine/assets/library.h"
 #include "engine/core/files.h"
+#include "engine/device/application.h"
 #include "engine/device/settings.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "platform/bridge/ios_plugin_tool.h"
 #include "platform/bridge/voice_timer.h"
 #include "platform_test.h"
+#include "shell/script/lua_scr_manager.h"
+#include "support/build_paths.h"
+#include "support/http_server.h"
 #include "ui/layers/ui_global.h"
 #include "ui/layers/ui_layer_tree.h"
 
@@ -110,6 +116,42 @@ TEST_F(BridgeTest, EachOperationCallsItsJavaMethod) {
   Lua("tool:Shake()");
   EXPECT_EQ(TakeCalls(), "ClickShake()") << "the activity taken first stays";
   EXPECT_THAT(logged(), testing::Contains(testing::Field(&engine::LogMessage::text, "SendImgToWX----------------")));
+}
+
+/// The sample started as the installed app, by a player who logged in through the KQ partner.
+class KQLoginTest : public testing_support::WorldTest {
+ protected:
+  KQLoginTest() {
+    std::filesystem::copy(testing_support::BuildPath("sample"), folder / "app",
+                          std::filesystem::copy_options::recursive);
+    folder.Write("app/assets/bundles/app.txt", "app\nos\ntag\nsub\nshop\n" + server.Url() + "\n1,1,0\n");
+    server.Serve("/app/os/tag/sub/game.txt", "1,1,0\n\n\n\n\n\n\n3|code\n1|0|2\n");
+    Restart();
+    engine::State<engine::Application>().drawing = false;
+    engine::OpenInstalledApp(folder / "app");
+    EXPECT_TRUE(engine::State<engine::Library>().LoadScene("Boot", engine::LoadSceneMode::Single));
+    EXPECT_TRUE(StepUntil([] { return LuaScrManager::Instance().GetMainState() != nullptr; }, 10));
+  }
+
+  testing_support::TemporaryFolder folder;
+  testing_support::HttpServer server;
+};
+
+TEST_F(KQLoginTest, TheKQAccountCallsReachTheActivity) {
+  ASSERT_EQ(Core::Game::GameManager::Instance().GetLoginType(), Core::Game::GameManager::LOGIN_KQ);
+  TakeActivityCalls();
+  const std::pair<std::string, std::string> cases[] = {
+      {"OnYbLogout()", "logoutVJSDK()"}, {"OnGetYBUserToken()", "GetKQLoginToken()"},
+      {"OnGetYBUserID()", "GetKQUID()"}, {"OnGetYBUserName()", "GetKQUserName()"},
+      {"OnGetYbAge()", "GetKQAge()"},    {"OnGetYbChannelId()", "GetKQChannelId()"},
+      {"OnGetYbRealName()", ""},         {"OnYbLogin()", "loginVJSDK()"},
+  };
+  for (const auto& [operation, call] : cases) {
+    LuaScrManager::Instance().GetMainState()->DoString("PluginTool.Instance:" + operation, "test");
+    EXPECT_EQ(TakeActivityCalls(), call) << operation;
+  }
+  static_cast<AndroidPluginTool&>(*PluginTool::Instance()).ShowExitAppDialog();
+  EXPECT_EQ(TakeActivityCalls(), "") << "only a WM player is asked before leaving";
 }
 
 using VariantTest = testing_support::ShellTest;
