@@ -251,10 +251,14 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
     Answer(answer, argument);
     EXPECT_THAT(TakeEvents(), ElementsAre(Raised(event, payload))) << answer;
   }
-  Answer("OnVJSDKVideoError", "x");
+  for (const char* silent :
+       {"OnVJSDKVideoError", "CallEnterGameRoom", "LoginResult", "onRefreshUserToken", "OnVJSDKInit"}) {
+    Answer(silent, "0");
+  }
+  Answer("CallEnterGameRoom", "");
   Answer("OnCancelWxLogin", std::nullopt);
-  Answer("CallEnterGameRoom", "0");
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_HIDE_WAIT_PANEL)));
+  EXPECT_THAT(logged(), testing::Contains(testing::Field(&engine::LogMessage::text, "OnVJSDKInit: 0")));
   EXPECT_EQ(Lua("return tool.YbSDKChannelId .. tool.YbSDKChannelType .. tool.YbSDKCPSChannelId"), "channel4cps");
   EXPECT_THAT(logged(),
               testing::Contains(testing::Field(
