@@ -162,8 +162,19 @@ TEST_F(VariantTest, TheFirstVariantStaysAndTakesNoActivityOffAndroid) {
   EXPECT_EQ(&IOSPluginTool::CreateIOSPluginTool(), &first);
   EXPECT_FALSE(first.Init());
   first.Shake();
-  EXPECT_THAT(static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls(),
-              IsEmpty());
+  first.GetWifiInfo();
+  EXPECT_EQ(first.GetScreenshotPath(), dataFolder() + "/Screenshot");
+
+  // An advert's data is kept all the same.
+  driver().AddComponent<PluginToolCallBack>();
+  first.ReqOpenAdvert(1, "unit", 0, 0, "user", "data",
+                      R"({"Token":"t","AdvertObject":"o","AdvertFuncType":3,"AdvertFuncId":4})");
+  EXPECT_EQ(TakeActivityCalls(), "");
+  engine::SendNativeMessage("Driver", "OnAdvertCallBack", R"({"adType":1,"adUnitId":"unit","eventType":2})");
+  Step();
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_ADVERT_RESULT, R"({"adType":1,"adUnitId":"unit","eventType":2,)"
+                                                                  R"("Token":"t","AdvertObject":"o",)"
+                                                                  R"("AdvertFuncType":3,"AdvertFuncId":4})")));
 }
 
 TEST_F(VariantTest, TheIOSVariantReportsAnAdvertAtOnceAndStartsNoPurchase) {
@@ -404,9 +415,14 @@ TEST_F(BridgeTest, TheReportsKeepOnlyWholeListsAndVoiceFilesLieInTheTalkFolder) 
 
 TEST_F(BridgeTest, AScreenshotIsWrittenOnlyWithoutACallback) {
   const std::string file = dataFolder() + "/Screenshot/ScreenShotDefault.png";
+  auto& image = engine::Node::Create().AddComponent<engine::Image>();
+  PluginTool::Instance()->SetScreenshotImage(&image);
+  std::filesystem::create_directories(dataFolder() + "/Screenshot");
+  PluginTool::Instance()->SetScreenshotImage(&image);
+  EXPECT_FALSE(image.sprite()) << "without the folder or the file the picture stays as it was";
+
   Lua("tool:DoScreenshotWithQRCode()");
   Step();
-  auto& image = engine::Node::Create().AddComponent<engine::Image>();
   PluginTool::Instance()->SetScreenshotImage(&image);
   EXPECT_EQ(engine::Require(image.sprite()).rect.width, 1334);
 
