@@ -121,6 +121,14 @@ TEST_F(VoiceTest, ReportsArriveOnlyBetweenEnteringAndExiting) {
                                         Raised(C2L_GME_UPLOAD_FILE_COMPLETE, 4, mine, "")));
 }
 
+TEST_F(VoiceTest, BadArgumentsAreScriptErrors) {
+  for (const char* call :
+       {"voice:GenAuthBuffer('4x', 'lake', 'me', 'key')", "voice:GenAuthBuffer(' ', 'lake', 'me', 'key')",
+        "voice:EnterRoom('lake', 1, nil)", "voice:ApplyPTTAuthbuffer(nil)"}) {
+    EXPECT_FALSE(LuaError(call).empty()) << call;
+  }
+}
+
 TEST_F(VoiceTest, TheServicePausesWithoutFocus) {
   for (const bool focused : {false, true}) {
     world().NotifyFocus(focused);
