@@ -6,9 +6,13 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
 #include "ui/events/button_listener_record.h"
+#include "ui/events/button_scale.h"
 #include "ui/events/gui_event_handler.h"
 #include "ui/events/long_press_button.h"
+#include "ui/events/pointer_down_up_handler.h"
+#include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
+#include "ui/events/touch_target_ctrl.h"
 
 using namespace engine;
 using GuiExtend::GuiEventType;
@@ -72,6 +76,9 @@ void RegisterRelay(Types& types) {
       .Method("OnMove", &Base::OnMove)
       .Method("OnSubmit", &Base::OnSubmit)
       .Method("OnCancel", &Base::OnCancel)
+      .Static("PointerEvetCallBackFunc", [](const Base::PointerEvetCallBackFunc& f) { return f; })
+      .Static("BaseEvtCallBackFunc", [](const Base::BaseEvtCallBackFunc& f) { return f; })
+      .Static("AxisEvtCallBackFunc", [](const Base::AxisEvtCallBackFunc& f) { return f; })
       .Static("AddSingleListener", &Base::AddSingleListener)
       .Static("AddListener", &Base::AddListener)
       .Static("RegLuaFunc", &Base::RegLuaFunc)
@@ -141,6 +148,24 @@ void RegisterPressComponents(Types& types) {
   types.Component<LongPressButton>("LongPressButton")
       .Method("AddListener", &LongPressButton::AddListener)
       .Method("DoAction", &LongPressButton::DoAction);
+  types.Component<ButtonScale>("ButtonScale")
+      .Method("OnPointerDown", &ButtonScale::OnPointerDown)
+      .Method("OnPointerUp", &ButtonScale::OnPointerUp)
+      .Method("UpdateState", &ButtonScale::UpdateState);
+  types.Component<ComponentExt::TouchTargetCtrl>("ComponentExt.TouchTargetCtrl")
+      .Method("Init", &ComponentExt::TouchTargetCtrl::Init);
+}
+
+void RegisterPassComponents(Types& types) {
+  using namespace Core::Events;
+  types.Component<PointerPassHandler>("Core.Events.PointerPassHandler")
+      .Member("isPassOneLayer", &PointerPassHandler::isPassOneLayer);
+  types.Component<BaseUnblockPointerHandler>("Core.Events.BaseUnblockPointerHandler");
+  types.Component<PointerDownUpHandler, BaseUnblockPointerHandler>("Core.Events.PointerDownUpHandler")
+      .Property("onPointerDown", &PointerDownUpHandler::onPointerDown)
+      .Property("onPointerUp", &PointerDownUpHandler::onPointerUp);
+  types.Statics("Core.Events.PointerHandlerLuaExtend")
+      .Static("AddDownUpListener", &PointerHandlerLuaExtend::AddDownUpListener);
 }
 
 }  // namespace
@@ -150,4 +175,5 @@ void UI::RegisterEventTypes(Types& types) {
   RegisterRelay(types);
   RegisterListenerApi(types);
   RegisterPressComponents(types);
+  RegisterPassComponents(types);
 }
