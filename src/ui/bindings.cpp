@@ -4,4 +4,5 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
+  RegisterSmallComponentTypes(types);
 }

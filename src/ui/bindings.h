@@ -12,5 +12,6 @@ void RegisterUiTypes(engine::Types& types);
 void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
+void RegisterSmallComponentTypes(engine::Types& types);
 
 }  // namespace UI
