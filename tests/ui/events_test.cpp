@@ -1,3 +1,4 @@
+#include <fstream>
 #include "engine/tween/tweener.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/controls/toggle.h"
@@ -7,6 +8,9 @@
 #include "ui/events/long_press_button.h"
 #include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
+
+#include "support/build_paths.h"
+#include "support/process.h"
 #include "ui/events_fixture.h"
 
 namespace testing_support {
@@ -251,6 +255,23 @@ TEST_F(EventsTest, APassHandlerHandsEventsToWhatLiesBelow) {
   pass.isPassOneLayer = false;
   Tap(kMiddle);
   EXPECT_THAT(TakeSeen(), ElementsAre("down", "submit", "upper", "lower"));
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+TEST(EventsDemo, TheSampleWindowAnswersReplayedTouches) {
+  std::ifstream file(SourcePath("tests/ui/scripts/events_demo.lua"));
+  const std::string script{std::istreambuf_iterator<char>(file), {}};
+  const Outcome outcome =
+      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/events_demo.input"), "--frames=100"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, testing::HasSubstr("cast\t1\nplay\tCLICK_BUTTON_PLAY_AUDIO_TO_LUA\tCast\nreel\t1\nreel\t2\n"
+                                              "sound\ttrue\nplay\tCLICK_TOGGLE_PLAY_AUDIO_TO_LUA\tSound\n"
+                                              "upper\t1\nlower\t1\nhold\ttrue\n"));
 }
 
 }  // namespace
