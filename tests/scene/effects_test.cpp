@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "scene/effects/animated_projector2.h"
+#include "scene/graphics/water_reflection.h"
+#include "scene/profiling/profile_tool.h"
+#include "scene/scene_test.h"
+
+namespace testing_support {
+namespace {
+
+class EffectsTest : public WorldTest {};
+
+TEST_F(EffectsTest, TheWaterMatrixFollowsTheCameraAgainAfterARestart) {
+  auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
+  camera.node().tag = "MainCamera";
+  Node& water = Spawn(R"({"components": [{"type": "MeshRenderer", "shape": "Plane"}, {"type": "WaterReflection"}]})");
+  auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+  water.GetComponent<engine::Renderer>()->SetSharedMaterial(material);
+  Step();
+  const auto reflecting = water.GetComponent<engine::Renderer>()->material();
+  const engine::Matrix4 first = reflecting->GetMatrix("_WaterProjectMatrix");
+
+  water.GetComponent<WaterReflection>()->SetEnabled(false);
+  Step();
+  water.GetComponent<WaterReflection>()->SetEnabled(true);
+  camera.transform().SetPosition({3, 4, 5});
+  Step();
+  EXPECT_NE(reflecting->GetMatrix("_WaterProjectMatrix")(0, 3), first(0, 3)) << "it took the camera again";
+}
+
+TEST_F(EffectsTest, AnEmptyOrBackwardSheetLeavesTheOffsetAlone) {
+  for (const char* sheet : {R"("_rowCount": 0)", R"("_colCount": 0)", R"("_fps": -5)"}) {
+    Node& node = Spawn(std::string(R"({"components": [{"type": "AnimatedProjector2", "_propertyName": "_MainTex", )") +
+                       sheet + "}]}");
+    auto& projector = *node.GetComponent<AnimatedProjector2>();
+    projector.SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color")));
+    Step(5);
+    EXPECT_EQ(projector._material->GetTextureOffset("_MainTex"), engine::Vector2()) << sheet;
+  }
+}
+
+TEST_F(EffectsTest, AProjectorSheetStepsThroughItsCellsFromTheTopLeft) {
+  Node& node = Spawn(R"({"components": [{"type": "AnimatedProjector2", "_propertyName": "_MainTex", "_fps": 30,
+                                          "_colCount": 2, "_rowCount": 2}]})");
+  auto& projector = *node.GetComponent<AnimatedProjector2>();
+  projector.SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color")));
+  std::vector<engine::Vector2> offsets;
+  for (int i = 0; i < 4; ++i) {
+    Step();
+    offsets.push_back(projector._material->GetTextureOffset("_MainTex"));
+  }
+  EXPECT_THAT(offsets, ElementsAre(engine::Vector2{0.5f, 0.5f}, engine::Vector2{0, 0}, engine::Vector2{0.5f, 0},
+                                   engine::Vector2{0, 0.5f}));
+}
+
+TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
+  auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
+  camera.node().tag = "MainCamera";
+  camera.cullingMask.bits = 0b1011;
+  auto& tool = Node::Create("Profiler").AddComponent<ProfileTool>();
+  tool._IsOpen = true;
+  tool._ToolBarSelect = 1;
+  Step(3);
+  EXPECT_EQ(camera.cullingMask.bits, 0b1011);
+}
+
+}  // namespace
+}  // namespace testing_support
