@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "engine/core/files.h"
 #include "engine/widgets/graphics/image.h"
+#include "support/build_paths.h"
 #include "ui/events_fixture.h"
 #include "ui/helpers/component_tables.h"
 #include "ui/widgets/sprite_manager.h"
@@ -97,6 +99,12 @@ TEST_F(EventsTest, ComponentTablesKnowTheirNamesExactly) {
       "UtilsForUI.AddComponent(nil, 'ButtonScale')",
   };
   for (const char* call : refused) EXPECT_EQ(Lua(std::string("return ") + call), Value()) << call;
+
+  // The scripts learn the names from the guide.
+  const std::string guide = ReadFile(SourcePath("docs/scripting.md"));
+  for (const auto& names : {UtilsForUI::AddComponentNames(), UtilsForUI::GetComponentNames()}) {
+    for (std::string_view name : names) EXPECT_NE(guide.find("`" + std::string(name) + "`"), guide.npos) << name;
+  }
 }
 
 }  // namespace
