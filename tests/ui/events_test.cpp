@@ -257,6 +257,20 @@ TEST_F(EventsTest, APassHandlerHandsEventsToWhatLiesBelow) {
   EXPECT_THAT(TakeSeen(), ElementsAre("down", "submit", "upper", "lower"));
 }
 
+TEST_F(EventsTest, ATouchTargetIsTappedThroughItsCamera) {
+  Spawn(R"({"name": "Eye", "components": [{"type": "Camera"}]})");
+  Node& crate = Spawn(R"({"name": "Crate", "layer": "Character", "position": [0, 0, 5],
+      "components": [{"type": "BoxCollider"}]})");
+  lua().SetGlobal("crate", Value(crate));
+  Lua(R"(local eye = Engine.Node.Find("Eye"):GetComponent("Camera")
+    Extend.LuaExtend.AddTouchTargetCtrl(crate, eye, function(go) seen[#seen + 1] = go.name end)
+    Extend.LuaExtend.AddTouchTargetCtrl(crate, eye, note("second")))");
+  Step();
+  Tap(kMiddle);
+  Tap(kMiddle + Vector2(150, 0));                 // beside it
+  EXPECT_THAT(TakeSeen(), ElementsAre("Crate"));  // an object keeps its first callback
+}
+
 }  // namespace
 }  // namespace testing_support
 
