@@ -68,6 +68,11 @@ TEST_F(LayersTest, ARenderingAgentStopsDrawingOutsideItsBoundary) {
     EXPECT_EQ(agent.overlapping(), inside) << x;
     EXPECT_EQ(drawn(), inside) << x;
   }
+  // Far from where the UI camera looks, as a pooled item is parked, it is left alone.
+  item.transform().SetPosition({0, 6000, 0});
+  Step(2);
+  EXPECT_TRUE(agent.overlapping());
+  EXPECT_TRUE(drawn());
   EXPECT_TRUE(UILayerTree::UICamera());
 }
 

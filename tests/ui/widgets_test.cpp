@@ -1,8 +1,12 @@
+#include <fstream>
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/events/raycaster.h"
 #include "engine/world/clock.h"
 #include "shell/assets/shader_manager.h"
+
+#include "support/build_paths.h"
+#include "support/process.h"
 #include "ui/events_fixture.h"
 #include "ui/widgets/polygon_image.h"
 #include "ui/widgets/position_trans.h"
@@ -102,6 +106,21 @@ TEST_F(EventsTest, APolygonImageTakesThePointerInsideItsOutlineOnly) {
   EXPECT_FALSE(ContainsPoint({{0, 0}, {10, 0}, {0, 10}}, {6, 6}));
   EXPECT_TRUE(ContainsPoint({{0, 0}, {10, 0}, {0, 10}}, {2, 2}));
   EXPECT_EQ(PositionTrans::ScreenToLocalForUI(kMiddle, *shape.rect(), nullptr), Vector3());
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+TEST(WidgetsDemo, TheDiamondTakesOnlyTapsInsideItsOutline) {
+  std::ifstream file(SourcePath("tests/ui/scripts/widgets_demo.lua"));
+  const std::string script{std::istreambuf_iterator<char>(file), {}};
+  const Outcome outcome =
+      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=60"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out.substr(outcome.out.find("diamond")), "diamond\t1\ndiamond\t2\n");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ using UI::UIFramework::UILayerTree;
 
 namespace {
 
-/// Far out, where pooled items are parked, nothing is worth measuring.
+/// Far out, where pooled items are parked, nothing is worth measuring. The distance is taken from the UI camera,
+/// since the windows lie wherever it looks.
 constexpr float kParkedDistance = 5000;
 
 bool IsOutside(const RenderingAgent::ScreenRect& own, const RenderingAgent::ScreenRect& boundary) {
@@ -44,9 +45,9 @@ RenderingAgent::ScreenRect RenderingAgent::UpdateRectInfo(UiRect& rect, ScreenRe
 }
 
 void RenderingAgent::OnLateUpdate() {
-  const Vector3 position = transform().position();
-  if (Vector2(position.x, position.y).magnitude() > kParkedDistance) return;
   if (!rect_ || !uiCamera_ || !Boundary) return;
+  const Vector3 offset = transform().position() - uiCamera_->transform().position();
+  if (offset.xy().magnitude() > kParkedDistance) return;
   boundaryRect_ = UpdateRectInfo(*Boundary, boundaryRect_);
   ownRect_ = UpdateRectInfo(*rect_, ownRect_);
   if (IsOutside(ownRect_, boundaryRect_)) {

@@ -9,7 +9,8 @@
 #include "engine/world/ui_rect.h"
 
 /// Stops drawing its element, with everything maskable below it, while the element lies wholly outside a boundary,
-/// as an item scrolled out of a list's view does. Rectangles are compared on the screen, through the UI camera.
+/// as an item scrolled out of a list's view does. Rectangles are compared on the screen, through the UI camera; an
+/// element more than 5000 units from where that camera looks is parked, and left as it is.
 class RenderingAgent : public engine::Component {
  public:
   /// Left, top, right and bottom in screen pixels: the extremes of the corners.
