@@ -239,6 +239,18 @@ TEST_F(EventsTest, ButtonScaleShrinksWhilePressed) {
   EXPECT_EQ(tweens.count(), before + 1);
 }
 
+TEST_F(EventsTest, ADownUpRelayLeavesTheClickToTheButtonBehind) {
+  Show(R"({"name": "Button", "rect": {"sizeDelta": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button"}],
+      "children": [{"name": "Icon", "rect": {"sizeDelta": [100, 50]}, "components": [{"type": "Image"}]}]})");
+  Lua(R"(widget:GetComponent("Button").onClick:AddListener(note("click"))
+    local icon = UtilsForUI.GetChildObject(widget, "Icon")
+    Core.Events.PointerHandlerLuaExtend.AddDownUpListener(icon, note("down"), note("up"))
+    -- A script may also write a relay's delegate itself.
+    widget:AddComponent("GuiEventHandlerBase").onPointerClick = note("relay-click"))");
+  Tap(kMiddle);
+  EXPECT_THAT(TakeSeen(), ElementsAre("down", "up", "click", "relay-click"));
+}
+
 TEST_F(EventsTest, APassHandlerHandsEventsToWhatLiesBelow) {
   // Two stacked buttons below a covering panel that passes the events on.
   Show(kButton, "lower");
