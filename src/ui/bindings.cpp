@@ -5,4 +5,6 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
   RegisterSmallComponentTypes(types);
+  RegisterScrollTypes(types);
+  RegisterTextTypes(types);
 }

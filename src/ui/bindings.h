@@ -13,5 +13,7 @@ void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
 void RegisterSmallComponentTypes(engine::Types& types);
+void RegisterScrollTypes(engine::Types& types);
+void RegisterTextTypes(engine::Types& types);
 
 }  // namespace UI

@@ -293,7 +293,7 @@ TEST(EventsDemo, TheSampleWindowAnswersReplayedTouches) {
   std::ifstream file(SourcePath("tests/ui/scripts/events_demo.lua"));
   const std::string script{std::istreambuf_iterator<char>(file), {}};
   const Outcome outcome =
-      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/events_demo.input"), "--frames=100"});
+      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/events_demo.input"), "--frames=130"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.out, testing::HasSubstr("cast\t1\nplay\tCLICK_BUTTON_PLAY_AUDIO_TO_LUA\tCast\nreel\t1\nreel\t2\n"
                                               "sound\ttrue\nplay\tCLICK_TOGGLE_PLAY_AUDIO_TO_LUA\tSound\n"

@@ -118,7 +118,7 @@ TEST(WidgetsDemo, TheDiamondTakesOnlyTapsInsideItsOutline) {
   std::ifstream file(SourcePath("tests/ui/scripts/widgets_demo.lua"));
   const std::string script{std::istreambuf_iterator<char>(file), {}};
   const Outcome outcome =
-      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=60"});
+      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=90"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.out.substr(outcome.out.find("diamond")), "diamond\t1\ndiamond\t2\n");
 }

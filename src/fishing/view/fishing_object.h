@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/world/transform.h"
 #include "fishing/view/actions.h"
@@ -8,12 +9,30 @@
 
 namespace Fishing {
 
+// The parts that live in sub-namespaces of their own.
+namespace Rod {
 class RodObject;
+}
+namespace Box {
 class BoxObject;
+}
+namespace Floats {
 class FloatsObject;
+}
+namespace Line {
 class LineObject;
+}
+namespace Fish {
 class FishObject;
+}
+using Box::BoxObject;
+using Fish::FishObject;
+using Floats::FloatsObject;
+using Line::LineObject;
+using Rod::RodObject;
+namespace CameraX {
 class CameraObject;
+}
 class CastCtrl;
 class InputCtrl;
 class BuffCtrl;
@@ -29,7 +48,7 @@ class FishingObject : public BaseObject {
   engine::Ref<FloatsObject> floats;
   engine::Ref<LineObject> line;
   engine::Ref<FishObject> fish;
-  engine::Ref<CameraObject> cameraX;
+  engine::Ref<CameraX::CameraObject> cameraX;
   engine::Ref<CastCtrl> _CastCtrl;
   engine::Ref<InputCtrl> _InputCtrl;
   engine::Ref<BuffCtrl> _BuffCtrl;
@@ -95,6 +114,11 @@ class FishingObject : public BaseObject {
 
   /// Runs `step` after `delay` seconds of scaled time, unless the status changes first.
   void After(float delay, std::function<void()> step);
+  /// Normal time, and none of the root's own timed steps or turn left running.
+  void StopOwnTweens();
 };
+
+/// castTime / castAniTime * castSpeedFactor, the stretch of every cast step; 1 when that is no number.
+float CastTimeFactor(float castTime, float castAniTime, float castSpeedFactor);
 
 }  // namespace Fishing

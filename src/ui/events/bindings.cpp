@@ -13,6 +13,7 @@
 #include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
 #include "ui/events/touch_target_ctrl.h"
+#include "ui/text/text_pic.h"
 
 using namespace engine;
 using GuiExtend::GuiEventType;
@@ -119,6 +120,7 @@ void RegisterListenerApi(Types& types) {
       .Static("AddSliderValueChangeListener", &H::AddSliderValueChangeListener)
       .Static("AddScrollRectValueChangeListener", &H::AddScrollRectValueChangeListener)
       .Static("AddScrollbarValueChangeListener", &H::AddScrollbarValueChangeListener)
+      .Static("AddTextPicHrefClickListener", &H::AddTextPicHrefClickListener)
       .Static("AddButtonClickListener", &H::AddButtonClickListener)
       .Static("RemoveButtonClickListener", &H::RemoveButtonClickListener)
       .Static("AddButtonClickListenerToHead", &H::AddButtonClickListenerToHead)
