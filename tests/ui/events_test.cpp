@@ -8,6 +8,7 @@
 #include "ui/events/long_press_button.h"
 #include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
+#include "ui/text/text_pic.h"
 
 #include "support/build_paths.h"
 #include "support/process.h"
@@ -249,6 +250,21 @@ TEST_F(EventsTest, ADownUpRelayLeavesTheClickToTheButtonBehind) {
     widget:AddComponent("GuiEventHandlerBase").onPointerClick = note("relay-click"))");
   Tap(kMiddle);
   EXPECT_THAT(TakeSeen(), ElementsAre("down", "up", "click", "relay-click"));
+}
+
+TEST_F(EventsTest, APictureTextTellsItsLinksToTheScript) {
+  Node& label = Show(R"({"name": "Label", "rect": {"sizeDelta": [300, 100]},
+      "components": [{"type": "TextPic", "fontSize": 20}]})");
+  TextPic& text = *label.GetComponent<TextPic>();
+  text.SetText("<a href=shop>Shop</a>");
+  text.SetVerticesDirty();
+  State<Canvases>().ForceUpdate();
+  Lua(R"(GuiEventHandler.AddTextPicHrefClickListener(widget:GetComponent("TextPic"),
+           function(href) seen[#seen + 1] = href end))");
+  ASSERT_EQ(text.hrefInfos().size(), 1u);
+  const Rect box = text.hrefInfos()[0].boxes.at(0);
+  Tap(WorldToScreen(label.transform().TransformPoint(Vector3::From(box.center())), nullptr));
+  EXPECT_THAT(TakeSeen(), ElementsAre("shop"));
 }
 
 TEST_F(EventsTest, APassHandlerHandsEventsToWhatLiesBelow) {
