@@ -7,4 +7,6 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterSmallComponentTypes(types);
   RegisterScrollTypes(types);
   RegisterTextTypes(types);
+  RegisterUiTweenTypes(types);
+  RegisterMenuAndSliderTypes(types);
 }

@@ -15,5 +15,7 @@ void RegisterEventTypes(engine::Types& types);
 void RegisterSmallComponentTypes(engine::Types& types);
 void RegisterScrollTypes(engine::Types& types);
 void RegisterTextTypes(engine::Types& types);
+void RegisterUiTweenTypes(engine::Types& types);
+void RegisterMenuAndSliderTypes(engine::Types& types);
 
 }  // namespace UI
