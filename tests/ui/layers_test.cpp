@@ -1,3 +1,5 @@
+#include "aquarium/fronts/tankora_manager.h"
+#include "characters/character_manager.h"
 #include "engine/widgets/graphics/image.h"
 #include "scene/camera/camera_manager.h"
 #include "scene/capture/grab_screen.h"
@@ -49,6 +51,21 @@ TEST_F(LayersTest, BlurredBackgroundsAreCountedPerCanvas) {
   Lua("UI.UIFramework.UILayerTree.Instance:BlurLayer(UI.UIFramework.UILayer.SecondUILayer, false, 2, false)");
   EXPECT_FALSE(Background("SecondUILayer")->enabled());
   EXPECT_TRUE(GrabScreen::RT());  // the main layer still holds it
+}
+
+TEST_F(LayersTest, TheAquariumsOwnCameraIsGrabbedWhileItShowsTheTank) {
+  Core::CharacterX::CharacterManager::Init();
+  Tankora::TankoraManager::Init();
+  auto& tank = Tankora::TankoraManager::Instance();
+  tank.InitAsset();
+  tank.InitTankora();
+  Step();
+  const Ref<Camera> aquarium = tank.TankoraCamera();
+  ASSERT_TRUE(aquarium);
+  ASSERT_NE(aquarium, CameraManager::Instance().SceneCamera());
+  UILayerTree::Instance().BlurLayer(UILayer::SecondUILayer, true, 2, false);
+  EXPECT_TRUE(aquarium->node().GetComponent<GrabScreen>());
+  EXPECT_FALSE(CameraManager::Instance().SceneCamera()->node().GetComponent<GrabScreen>());
 }
 
 TEST_F(LayersTest, ARenderingAgentStopsDrawingOutsideItsBoundary) {

@@ -1,6 +1,6 @@
 #include "ui/events/button_scale.h"
 
-#include "engine/tween/tweens.h"
+#include "ui/tween/tween_tools.h"
 
 using namespace engine;
 
@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kPressedScale = 0.8f;
 constexpr float kSeconds = 0.01f;
+constexpr int kLinear = 1;
 
 }  // namespace
 
@@ -30,5 +31,5 @@ void ButtonScale::Apply(ButtonState state) {
   applied_ = state;
   if (!rect_) return;
   const float scale = state == ButtonState::Press ? kPressedScale : 1;
-  tween::Scale(*rect_, Vector3(scale, scale, scale), kSeconds).SetEase(Ease::Linear);
+  com::game::TweenTool::TweenTools::DoScale(*rect_, scale, kSeconds, kLinear, nullptr, {});
 }

@@ -1,4 +1,5 @@
 // The blurred background of UILayerTree, which reaches for the cameras of the scene.
+#include "aquarium/fronts/tankora_manager.h"
 #include "engine/widgets/graphics/image.h"
 #include "scene/camera/camera_manager.h"
 #include "scene/capture/grab_screen.h"
@@ -12,12 +13,18 @@ using Game::CameraX::ImageEffect::GrabScreen;
 
 namespace {
 
-/// The fishing camera while the fishing view has one, else the scene camera.
+/// The fishing camera while the fishing view has one, else the aquarium's while it shows its own, else the scene
+/// camera.
 Ref<Camera> GrabbingCamera() {
   if (!CameraManager::Exists()) return nullptr;
   const CameraManager& cameras = CameraManager::Instance();
   if (cameras.FishCamera()) return cameras.FishCamera();
-  return cameras.SceneCamera();
+  const Ref<Camera> scene = cameras.SceneCamera();
+  if (Tankora::TankoraManager::Exists()) {
+    const Ref<Camera> aquarium = Tankora::TankoraManager::Instance().TankoraCamera();
+    if (aquarium && aquarium != scene) return aquarium;
+  }
+  return scene;
 }
 
 GrabScreen& GrabOn(Camera& camera) {
