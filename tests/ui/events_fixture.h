@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/world/template.h"
+#include "support/build_paths.h"
 #include "support/gestures.h"
+#include "support/process.h"
 #include "support/shell_test.h"
 
 namespace testing_support {
@@ -68,5 +71,13 @@ class EventsTest : public ShellTest {
 
   engine::Ref<engine::Node> root;
 };
+
+/// Runs the player on tests/ui/scripts/NAME.lua with the touches of NAME.input, for `frames` frames.
+inline Outcome RunSampleWindow(const std::string& name, int frames) {
+  std::ifstream file(SourcePath("tests/ui/scripts/" + name + ".lua"));
+  const std::string script{std::istreambuf_iterator<char>(file), {}};
+  return RunScript(
+      script, {"--input=" + SourcePath("tests/ui/scripts/" + name + ".input"), "--frames=" + std::to_string(frames)});
+}
 
 }  // namespace testing_support

@@ -1,4 +1,3 @@
-#include <fstream>
 #include "engine/tween/tweener.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/controls/toggle.h"
@@ -8,11 +7,8 @@
 #include "ui/events/long_press_button.h"
 #include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
-#include "ui/text/text_pic.h"
-
-#include "support/build_paths.h"
-#include "support/process.h"
 #include "ui/events_fixture.h"
+#include "ui/text/text_pic.h"
 
 namespace testing_support {
 namespace {
@@ -306,10 +302,7 @@ namespace testing_support {
 namespace {
 
 TEST(EventsDemo, TheSampleWindowAnswersReplayedTouches) {
-  std::ifstream file(SourcePath("tests/ui/scripts/events_demo.lua"));
-  const std::string script{std::istreambuf_iterator<char>(file), {}};
-  const Outcome outcome =
-      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/events_demo.input"), "--frames=130"});
+  const Outcome outcome = RunSampleWindow("events_demo", 130);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.out, testing::HasSubstr("cast\t1\nplay\tCLICK_BUTTON_PLAY_AUDIO_TO_LUA\tCast\nreel\t1\nreel\t2\n"
                                               "sound\ttrue\nplay\tCLICK_TOGGLE_PLAY_AUDIO_TO_LUA\tSound\n"

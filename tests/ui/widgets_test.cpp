@@ -1,12 +1,8 @@
-#include <fstream>
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/events/raycaster.h"
 #include "engine/world/clock.h"
 #include "shell/assets/shader_manager.h"
-
-#include "support/build_paths.h"
-#include "support/process.h"
 #include "ui/events_fixture.h"
 #include "ui/widgets/polygon_image.h"
 #include "ui/widgets/position_trans.h"
@@ -115,10 +111,7 @@ namespace testing_support {
 namespace {
 
 TEST(WidgetsDemo, TheDiamondTakesOnlyTapsInsideItsOutline) {
-  std::ifstream file(SourcePath("tests/ui/scripts/widgets_demo.lua"));
-  const std::string script{std::istreambuf_iterator<char>(file), {}};
-  const Outcome outcome =
-      RunScript(script, {"--input=" + SourcePath("tests/ui/scripts/widgets_demo.input"), "--frames=90"});
+  const Outcome outcome = RunSampleWindow("widgets_demo", 90);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.out.substr(outcome.out.find("diamond")), "diamond\t1\ndiamond\t2\n");
 }
