@@ -4,4 +4,6 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
+  RegisterScrollTypes(types);
+  RegisterTextTypes(types);
 }

@@ -1,8 +1,19 @@
 #include "fishing/bindings.h"
 #include "engine/core/describe.h"
+#include "fishing/camera/camera_object.h"
+#include "fishing/cast/cast_ctrl.h"
+#include "fishing/cast/input_ctrl.h"
+#include "fishing/fish/fish_object.h"
+#include "fishing/floats/floats_object.h"
+#include "fishing/line/box_object.h"
+#include "fishing/line/line_object.h"
+#include "fishing/rod/rod_object.h"
+#include "fishing/skills/buff_ctrl.h"
+#include "fishing/skills/skill_ctrl.h"
 #include "fishing/view/actions.h"
 #include "fishing/view/base_object.h"
 #include "fishing/view/fishing_fx.h"
+#include "fishing/view/fishing_object.h"
 
 namespace Fishing {
 namespace {
@@ -258,6 +269,40 @@ void RegisterViewTypes(Types& types) {
       .Member("lastStatus", &BaseObject::lastStatus)
       .Member("statusTick", &BaseObject::statusTick);
   types.Component<FishingFX>("Fishing.FishingFX").Member("time", &FishingFX::time).Member("tick", &FishingFX::tick);
+}
+
+void RegisterFishingObjectTypes(Types& types) {
+  using F = FishingObject;
+  types.Component<F, BaseObject>("Fishing.FishingObject")
+      .Field("_Root", &F::_Root)
+      .Field("rod", &F::rod)
+      .Field("box", &F::box)
+      .Field("floats", &F::floats)
+      .Field("line", &F::line)
+      .Field("fish", &F::fish)
+      .Field("cameraX", &F::cameraX)
+      .Field("_CastCtrl", &F::_CastCtrl)
+      .Field("_InputCtrl", &F::_InputCtrl)
+      .Field("_BuffCtrl", &F::_BuffCtrl)
+      .Field("_SkillCtrl", &F::_SkillCtrl)
+      .Field("actionIdle", &F::actionIdle)
+      .Field("actionCast", &F::actionCast)
+      .Field("actionWatch", &F::actionWatch)
+      .Field("actionHit", &F::actionHit)
+      .Field("actionFight", &F::actionFight)
+      .Field("actionSuccess", &F::actionSuccess)
+      .Field("actionShow", &F::actionShow)
+      .Field("actionFailure", &F::actionFailure)
+      .Member("aniType", &F::aniType)
+      .Member("castTime", &F::castTime)
+      .Field("castTimeFactor", &F::castTimeFactor)
+      .ReadOnly("castTimeFactor", &F::castTimeFactor)
+      .Member("castSpeedFactor", &F::castSpeedFactor)
+      .Member("castPosition", &F::castPosition)
+      .Member("castCameraDistance", &F::castCameraDistance)
+      .Member("waterHeight", &F::waterHeight)
+      .Field("SuccessType", &F::SuccessType)
+      .ReadOnly("SuccessType", &F::SuccessType);
 }
 
 }  // namespace Fishing

@@ -9,11 +9,27 @@
 
 namespace Fishing {
 
+// The parts that live in sub-namespaces of their own.
+namespace Rod {
 class RodObject;
+}
+namespace Box {
 class BoxObject;
+}
+namespace Floats {
 class FloatsObject;
+}
+namespace Line {
 class LineObject;
+}
+namespace Fish {
 class FishObject;
+}
+using Box::BoxObject;
+using Fish::FishObject;
+using Floats::FloatsObject;
+using Line::LineObject;
+using Rod::RodObject;
 namespace CameraX {
 class CameraObject;
 }
@@ -98,6 +114,11 @@ class FishingObject : public BaseObject {
 
   /// Runs `step` after `delay` seconds of scaled time, unless the status changes first.
   void After(float delay, std::function<void()> step);
+  /// Normal time, and none of the root's own timed steps or turn left running.
+  void StopOwnTweens();
 };
+
+/// castTime / castAniTime * castSpeedFactor, the stretch of every cast step; 1 when that is no number.
+float CastTimeFactor(float castTime, float castAniTime, float castSpeedFactor);
 
 }  // namespace Fishing

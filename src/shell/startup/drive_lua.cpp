@@ -1,5 +1,6 @@
 #include "shell/startup/drive_lua.h"
 
+#include "fishing/facade/fishing_manager.h"
 #include "foundation/logging/log_control.h"
 #include "foundation/settings/global.h"
 #include "platform/bridge/android_plugin_tool.h"
@@ -59,6 +60,7 @@ void DriveLua::CheckComplete() {
   InitLogControl();
   InitNetModule();
   Core::ShaderX::ShaderManager::Instance().InitShaders();
+  FishingManager::Instance().InitBasic();
   CameraX::CameraManager::Instance().InitScreenCamera();
   CameraX::CameraManager::Instance().InitUIModelCamera();
   InitLuaScrManager();

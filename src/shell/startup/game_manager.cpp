@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/world/template.h"
+#include "fishing/facade/fishing_manager.h"
 #include "foundation/files/file_tools.h"
 #include "foundation/text/language_manager.h"
 #include "foundation/urls/url_utils.h"
@@ -64,6 +65,7 @@ std::vector<Asset::AssetName> PreloadList() {
   return {
       {AssetType::Lua, std::string(AssetURL::GetLuaAssetName())},
       {AssetType::Shader, std::string(AssetURL::SHADER_ASSET_NAME)},
+      {AssetType::Fishing, std::string(FishingManager::Template_Fishing)},
       {AssetType::Fishing, std::string(CameraManager::Template_ScreenShotCam)},
       {AssetType::Fishing, std::string(CameraManager::Template_UIModelCamera)},
   };

@@ -5,6 +5,7 @@
 #include "characters/effects/effect_manager.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
+#include "fishing/facade/fishing_manager.h"
 #include "fishing/guide/fishing_fight_guide_manager.h"
 #include "foundation/text/language_manager.h"
 #include "platform/voice/gme_manager.h"
@@ -39,6 +40,7 @@ void MainDriver::InitManager() const {
   Core::Scene::SceneManager::Init();
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
+  FishingManager::Init();
   FishingFightGuideManager::Init();
   CameraX::CameraManager::Init();
   AudioManager::Init();

@@ -1,0 +1,158 @@
+#include "fishing/facade/fishing_manager.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/world/node.h"
+#include "engine/world/template.h"
+#include "scene/camera/camera_manager.h"
+#include "shell/assets/asset_manager.h"
+
+using Core::Asset::AssetManager;
+using Core::Asset::AssetType;
+using Fishing::FishingObject;
+using Fishing::States::FISHING_STATUS;
+
+void FishingManager::OnCreate() { SingletonComponent::OnCreate(); }
+
+void FishingManager::InitBasic() {
+  const auto placed = [self = engine::Ref(this)](Core::Asset::Asset& asset) {
+    const auto original = asset.Get<engine::Template>();
+    if (!self || !original) return;
+    const engine::Ref<FishingObject> root = original->root().GetComponent<FishingObject>();
+    if (!root) return;
+    engine::Node& view = engine::Instantiate(*original, self->node());
+    view.transform().ResetLocalPose();
+    view.SetActive(false);
+    self->fishingObject = view.GetComponent<FishingObject>();
+  };
+  AssetManager::Instance().LoadAsset(AssetType::Fishing, std::string(Template_Fishing), placed, false);
+}
+
+void FishingManager::DestroyAvatarObject() {
+  if (avatarObject) engine::Destroy(avatarObject);
+  avatarObject = nullptr;
+}
+
+void FishingManager::InitFishing() {
+  if (!fishingObject) return;
+  FishingObject& root = *fishingObject;
+  DestroyAvatarObject();
+  root.node().SetActive(true);
+  root.Init();
+}
+
+void FishingManager::DisposeFishing() {
+  if (fishingObject) {
+    fishingObject->node().SetActive(false);
+    fishingObject->Dispose();
+    if (Game::CameraX::CameraManager::Exists()) Game::CameraX::CameraManager::Instance().SetFishCamera(nullptr);
+  }
+  DestroyAvatarObject();
+}
+
+void FishingManager::PauseFishing() {
+  WithView([](FishingObject& root) { root.Pause(); });
+}
+
+void FishingManager::ResumeFishing() {
+  WithView([](FishingObject& root) { root.Resume(); });
+}
+
+void FishingManager::SetStatus(int status, int type) {
+  WithView([=](FishingObject& root) { root.SetStatus(static_cast<FISHING_STATUS>(status), type); });
+}
+
+void FishingManager::SetAniType(int type) {
+  WithView([=](FishingObject& root) { root.SetAniType(type); });
+}
+
+void FishingManager::SetCastSpeedFactor(float castSpeedFactor) {
+  WithView([=](FishingObject& root) { root.castSpeedFactor = castSpeedFactor; });
+}
+
+void FishingManager::SetCastTime(float castTime) {
+  WithView([=](FishingObject& root) { root.castTime = castTime; });
+}
+
+void FishingManager::SetCastPosition(engine::Vector3 position) {
+  WithView([=](FishingObject& root) { root.castPosition = position; });
+}
+
+void FishingManager::SetCastCameraDistance(float distance) {
+  WithView([=](FishingObject& root) { root.castCameraDistance = distance; });
+}
+
+float FishingManager::GetFishingStatusDuration(int status) const {
+  return WithView(0.f,
+                  [=](FishingObject& root) { return root.GetStatusDuration(static_cast<FISHING_STATUS>(status)); });
+}
+
+void FishingManager::SetFishingPosition(engine::Vector3 position) {
+  WithView([=](FishingObject& root) { root.transform().SetPosition(position); });
+}
+
+void FishingManager::SetFishingForward(engine::Vector3 forward) {
+  WithView([=](FishingObject& root) { root.transform().SetForward(forward); });
+}
+
+void FishingManager::SetFishingEulerAngles(engine::Vector3 eulerAngles) {
+  WithView([=](FishingObject& root) { root.transform().SetEulerAngles(eulerAngles); });
+}
+
+engine::Vector3 FishingManager::GetFishingEulerAngles() const {
+  return WithView(engine::Vector3{}, [](FishingObject& root) { return root.transform().eulerAngles(); });
+}
+
+namespace {
+
+/// The clip at `index` of `list`, when there is one.
+Fishing::Actions::Clip ClipAt(const Fishing::Actions::ClipList& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+}
+
+}  // namespace
+
+void FishingManager::PlayFightSound(int index) {
+  WithView([=](FishingObject& root) {
+    const auto& fight = root.actionFight;
+    if (const auto clip = ClipAt(fight.FightAudioList, index); clip && fight.FightAudioPlayer) {
+      FishingObject::PlaySound(fight.FightAudioPlayer, clip);
+    }
+  });
+}
+
+void FishingManager::PlayFightBGM(int index) {
+  WithView([=](FishingObject& root) {
+    const auto& fight = root.actionFight;
+    if (const auto clip = ClipAt(fight.FightBGMList, index); clip && fight.FightBGMPlayer) {
+      FishingObject::PlaySound(fight.FightBGMPlayer, clip);
+    }
+  });
+}
+
+void FishingManager::StopFightBGM() {
+  WithView([](FishingObject& root) {
+    if (root.actionFight.FightBGMPlayer) root.actionFight.FightBGMPlayer->Stop();
+  });
+}
+
+void FishingManager::PlaySound(const Fishing::Actions::Source& player, const Fishing::Actions::Clip& sound) {
+  WithView([&](FishingObject&) { FishingObject::PlaySound(player, sound); });
+}
+
+void FishingManager::PlayFX(const Fishing::Actions::Effect& effect, const engine::Ref<engine::Transform>& parent,
+                            float time, engine::Vector3 localPos, engine::Vector3 localEuler,
+                            engine::Vector3 localScale) {
+  WithView([&](FishingObject&) { FishingObject::PlayFX(effect, parent, time, localPos, localEuler, localScale); });
+}
+
+void FishingManager::PlayEffectAudio(const std::string& audioName) {
+  if (!fishingObject || audioName.empty() || audioName == "0") return;
+  const auto played = [root = fishingObject](Core::Asset::Asset& asset) {
+    if (const auto clip = asset.Get<engine::AudioClip>(); clip && root) FishingObject::PlaySound(nullptr, clip);
+  };
+  AssetManager::Instance().LoadAsset(AssetType::Audio, audioName, played, false);
+}
+
+void FishingManager::SetBGMVolume(float volume) { _BGMVolume = volume; }
+
+void FishingManager::SetSFXVolume(float volume) { _SFXVolume = volume; }

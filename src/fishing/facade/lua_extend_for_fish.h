@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+
+namespace Extend {
+
+/// Static helpers for the fishing scripts: the view's and the sound manager's volumes together, the scene's modes,
+/// and the sign-up calendar's bit test. The scripts may also make one, which holds nothing.
+class LuaExtendForFish : public engine::Object {
+ public:
+  static void ChangeBGMVolume(float volume);
+  static void ChangeSFXVolume(float volume);
+  static void ChangeWaterMode(int mode);
+  static void ChangeBloomMode(int mode);
+  static void ChangeVibrateMode(int mode);
+  /// signupDay AND the bit of (day - index) modulo 32: that bit's value when it is set, else 0.
+  static std::int32_t CheckSignupResult(std::int32_t day, std::int32_t signupDay, std::int32_t index);
+};
+
+}  // namespace Extend

@@ -1,0 +1,220 @@
+#include "engine/tween/tweens.h"
+#include "engine/world/clock.h"
+#include "fishing/view/fishing_fx.h"
+#include "fishing_test.h"
+
+namespace testing_support {
+namespace {
+
+using testing::ElementsAre;
+
+class FishingViewTest : public FishingTest {
+ protected:
+  FishingViewTest() { OpenView(); }
+};
+
+TEST_F(FishingViewTest, AStatusChangeRemembersTheLastStatusAndRestartsItsClock) {
+  manager().SetStatus(1, 0);
+  Quarters(2);
+  EXPECT_EQ(root().fishingStatus, FISHING_STATUS::Cast);
+  EXPECT_EQ(root().lastStatus, FISHING_STATUS::Idle);
+  EXPECT_FLOAT_EQ(root().statusTick, 0.5f);
+
+  manager().SetStatus(2, 0);
+  EXPECT_EQ(root().lastStatus, FISHING_STATUS::Cast);
+  EXPECT_FLOAT_EQ(root().statusTick, 0);
+  manager().SetStatus(2, 0);  // the same status again is a change too
+  EXPECT_EQ(root().lastStatus, FISHING_STATUS::Watch);
+}
+
+TEST_F(FishingViewTest, AnUnknownStatusIsStoredResetsTimeAndIsLogged) {
+  manager().SetStatus(5, 1);
+  Quarters(3);  // past the landing's slow motion
+  ASSERT_FLOAT_EQ(engine::Time().timeScale(), 0.25f);
+
+  manager().SetStatus(8, 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Invalid Fishing State !"));
+  EXPECT_EQ(static_cast<int>(root().fishingStatus), 8);
+  EXPECT_EQ(root().lastStatus, FISHING_STATUS::Success);
+  EXPECT_FLOAT_EQ(engine::Time().timeScale(), 1);
+}
+
+TEST_F(FishingViewTest, StatusDurationsComeFromTheRecordOfTheStatusAsked) {
+  root().actionIdle.duration = 1;
+  root().actionCast.duration = 2;
+  root().actionShow.duration = 7;
+  root().actionFailure.duration = 8;
+  manager().SetStatus(4, 0);
+  const std::pair<int, float> cases[] = {{0, 1}, {1, 2}, {2, 0}, {6, 7}, {7, 8}, {8, 0}, {-1, 0}};
+  for (const auto& [status, duration] : cases) {
+    EXPECT_FLOAT_EQ(manager().GetFishingStatusDuration(status), duration) << status;
+  }
+}
+
+/// The cast steps come at their record time times castTime / castAniTime * castSpeedFactor.
+TEST_F(FishingViewTest, CastStepsAreStretchedByTheCastTimeFactor) {
+  root().actionCast.PerfectCastSFX = Clip("cast_perfect");
+  root().actionCast.sprayFXSound = Clip("splash");
+  struct Case {
+    float castTime, speedFactor, factor;
+    int resultFrame, sprayFrame;  // quarters after the cast: record times 0.5 s and 1 s
+  };
+  const Case cases[] = {{1, 1, 1, 2, 4}, {1.5f, 1, 1.5f, 3, 6}, {1, 2, 2, 4, 8}, {0.5f, 1, 0.5f, 1, 2}};
+  for (const Case& c : cases) {
+    manager().SetStatus(0, 0);
+    manager().SetCastTime(c.castTime);
+    manager().SetCastSpeedFactor(c.speedFactor);
+    manager().SetStatus(1, 0);
+    EXPECT_FLOAT_EQ(root().castTimeFactor, c.factor);
+    for (int frame = 1; frame <= c.sprayFrame; ++frame) {
+      Quarters(1);
+      EXPECT_EQ(Source("Result").isPlaying(), frame >= c.resultFrame) << c.factor << " at " << frame;
+      EXPECT_EQ(Source("Spray").isPlaying(), frame >= c.sprayFrame) << c.factor << " at " << frame;
+    }
+    Source("Result").Stop();
+    Source("Spray").Stop();
+  }
+}
+
+TEST_F(FishingViewTest, CastTypeZeroIsThePerfectCastAndUnknownTypesPlayNothing) {
+  const std::pair<int, const char*> cases[] = {{0, "Perfect"}, {1, "Good"}, {2, "Normal"}, {3, nullptr}, {-1, nullptr}};
+  for (const auto& [type, clip] : cases) {
+    for (const char* kind : {"Perfect", "Good", "Normal"}) {
+      auto& cast = root().actionCast;
+      auto& slot = kind == std::string("Perfect") ? cast.PerfectCastSFX
+                   : kind == std::string("Good")  ? cast.GoodCastSFX
+                                                  : cast.NormalCastSFX;
+      slot = clip && kind == std::string(clip) ? Clip("cast_perfect") : nullptr;
+    }
+    manager().SetStatus(1, type);
+    Quarters(2);
+    EXPECT_EQ(Source("Result").isPlaying(), clip != nullptr) << type;
+    Source("Result").Stop();
+  }
+}
+
+TEST_F(FishingViewTest, ASecondCastStartsItsStepsAfreshAndLeavingCastCancelsThem) {
+  root().actionCast.sprayFXSound = Clip("splash");
+  manager().SetStatus(1, 0);
+  Quarters(3);
+  manager().SetStatus(1, 0);
+  Quarters(3);
+  EXPECT_FALSE(Source("Spray").isPlaying());
+  Quarters(1);
+  EXPECT_TRUE(Source("Spray").isPlaying());
+  Source("Spray").Stop();
+
+  manager().SetStatus(1, 0);
+  Quarters(3);
+  manager().SetStatus(2, 0);
+  Quarters(4);
+  EXPECT_FALSE(Source("Spray").isPlaying());
+}
+
+TEST_F(FishingViewTest, ACastTimeOfZeroFiresTheCastStepsAtOnce) {
+  root().actionCast.sprayFXSound = Clip("splash");
+  manager().SetCastTime(0);
+  manager().SetStatus(1, 0);
+  EXPECT_FLOAT_EQ(root().castTimeFactor, 0);
+  Quarters(1);
+  EXPECT_TRUE(Source("Spray").isPlaying());
+}
+
+TEST_F(FishingViewTest, ACinematicLandingSlowsTimeUntilTheNextStatus) {
+  manager().SetStatus(5, 3);
+  EXPECT_EQ(root().SuccessType, 3);
+  Quarters(1);
+  EXPECT_FLOAT_EQ(engine::Time().timeScale(), 1);
+  Quarters(1);
+  EXPECT_FLOAT_EQ(engine::Time().timeScale(), 0.25f);
+  manager().SetStatus(6, 0);
+  EXPECT_FLOAT_EQ(engine::Time().timeScale(), 1);
+  EXPECT_EQ(root().SuccessType, 3);
+
+  manager().SetStatus(5, 0);  // the plain landing has no slow motion
+  Quarters(4);
+  EXPECT_FLOAT_EQ(engine::Time().timeScale(), 1);
+}
+
+TEST_F(FishingViewTest, AFailurePlaysTheSoundOfItsTypeWhenTheListHasOne) {
+  root().actionFailure.FailureSFXList = {nullptr, Clip("line_break")};
+  const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
+  for (const auto& [type, plays] : cases) {
+    manager().SetStatus(7, type);
+    EXPECT_EQ(Source("Failure").isPlaying(), plays) << type;
+    Source("Failure").Stop();
+  }
+}
+
+TEST_F(FishingViewTest, WhilePausedTheClockAndTheStepsStandStill) {
+  root().actionCast.sprayFXSound = Clip("splash");
+  manager().SetStatus(1, 0);
+  Quarters(2);
+  manager().PauseFishing();
+  Quarters(4);
+  EXPECT_FLOAT_EQ(root().statusTick, 0.5f);
+  EXPECT_FALSE(Source("Spray").isPlaying());
+
+  manager().SetStatus(1, 0);  // still runs its action, whose steps wait too
+  EXPECT_EQ(root().lastStatus, FISHING_STATUS::Cast);
+  manager().ResumeFishing();
+  Quarters(3);
+  EXPECT_FALSE(Source("Spray").isPlaying());
+  Quarters(1);
+  EXPECT_TRUE(Source("Spray").isPlaying());
+  EXPECT_FLOAT_EQ(root().statusTick, 1);
+}
+
+TEST_F(FishingViewTest, IdleStraightensTheContentPivot) {
+  root()._Root->SetLocalEulerAngles({0, 40, 0});
+  manager().SetStatus(0, 0);
+  EXPECT_THAT(root()._Root->localEulerAngles(), Near({0, 0, 0}));
+}
+
+TEST_F(FishingViewTest, InitialisingAgainRestoresTheCastDefaults) {
+  root().actionCast.castAniTime = 1.6f;
+  manager().SetCastTime(3);
+  manager().SetCastSpeedFactor(2);
+  manager().SetCastPosition({1, 0, 12});
+  manager().SetCastCameraDistance(2);
+  manager().SetAniType(1);
+  manager().InitFishing();
+  EXPECT_FLOAT_EQ(root().castTime, 1.6f);
+  EXPECT_FLOAT_EQ(root().castSpeedFactor, 1);
+  EXPECT_THAT(root().castPosition, Near({0, 0, 5}));
+  EXPECT_FLOAT_EQ(root().castCameraDistance, 0.88f);
+  EXPECT_EQ(root().aniType, 1);
+  EXPECT_EQ(root().fishingStatus, FISHING_STATUS::Idle);
+}
+
+TEST_F(FishingViewTest, DisposeHidesTheViewAndCancelsItsSteps) {
+  root().actionCast.sprayFXSound = Clip("splash");
+  manager().SetStatus(1, 0);
+  manager().DisposeFishing();
+  EXPECT_FALSE(root().node().activeSelf());
+  EXPECT_FALSE(root().isActive());
+  EXPECT_FALSE(engine::tween::IsTweening(root().transform()));
+  manager().InitFishing();
+  EXPECT_TRUE(root().node().activeSelf());
+  EXPECT_TRUE(root().isActive());
+}
+
+TEST_F(FishingViewTest, AnEffectRemovesItselfOnceItsLifetimeHasPassed) {
+  const auto effect = LoadTemplate(R"({"name": "Splash"})");
+  const Ref<engine::Transform> parent = root()._Root;
+  manager().PlayFX(effect, parent, 0.5f, {1, 2, 3}, {0, 90, 0}, {2, 2, 2});
+  manager().PlayFX(effect, nullptr, 0.5f, {}, {}, {1, 1, 1});
+  manager().PlayFX(nullptr, parent, 0.5f, {}, {}, {1, 1, 1});
+  manager().PlayFX(effect, parent, 0, {}, {}, {1, 1, 1});
+  ASSERT_EQ(parent->childCount(), 2);
+  const Ref<engine::Transform> splash = parent->GetChild(0);
+  EXPECT_THAT(splash->localPosition(), Near({1, 2, 3}));
+  EXPECT_THAT(splash->localScale(), Near({2, 2, 2}));
+  Quarters(1);
+  EXPECT_EQ(parent->childCount(), 1);  // a lifetime of 0 lasts one frame
+  Quarters(1);
+  EXPECT_EQ(parent->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace testing_support
