@@ -6,4 +6,6 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterEventTypes(types);
   RegisterScrollTypes(types);
   RegisterTextTypes(types);
+  RegisterUiTweenTypes(types);
+  RegisterMenuAndSliderTypes(types);
 }

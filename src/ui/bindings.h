@@ -14,5 +14,7 @@ void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
 void RegisterScrollTypes(engine::Types& types);
 void RegisterTextTypes(engine::Types& types);
+void RegisterUiTweenTypes(engine::Types& types);
+void RegisterMenuAndSliderTypes(engine::Types& types);
 
 }  // namespace UI
