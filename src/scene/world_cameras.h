@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,5 +18,15 @@ bool IsFishingViewShown();
 std::optional<engine::Ray> ActiveCastRange();
 /// The last photo that the fishing camera took.
 std::shared_ptr<engine::Texture> CatchPhoto();
+
+/// What the fishing view, which is built on the scene, tells it about itself once it is loaded.
+struct FishingViewFacts {
+  std::function<engine::Ref<engine::Camera>()> camera;
+  std::function<bool()> shown;
+  std::function<std::optional<engine::Ray>()> castRange;
+  std::function<std::shared_ptr<engine::Texture>()> catchPhoto;
+};
+/// Replaces what was told before; an empty member gives none.
+void SetFishingViewFacts(FishingViewFacts facts);
 
 }  // namespace scene
