@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/leak_check.h"
 #include "player/register_types.h"
 
 int main(int argc, char** argv) {
   RegisterAllTypes();
   testing::InitGoogleMock(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  engine::CheckForLeaksNow();
+  return status;
 }
