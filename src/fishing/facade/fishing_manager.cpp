@@ -11,8 +11,6 @@ using Core::Asset::AssetType;
 using Fishing::FishingObject;
 using Fishing::States::FISHING_STATUS;
 
-void FishingManager::OnCreate() { SingletonComponent::OnCreate(); }
-
 void FishingManager::InitBasic() {
   const auto placed = [self = engine::Ref(this)](Core::Asset::Asset& asset) {
     const auto original = asset.Get<engine::Template>();

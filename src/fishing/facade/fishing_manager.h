@@ -68,6 +68,5 @@ class FishingManager : public Utils::Singleton::SingletonComponent<FishingManage
   }
 
  private:
-  void OnCreate() override;
   void DestroyAvatarObject();
 };
