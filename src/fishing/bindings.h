@@ -14,5 +14,23 @@ void RegisterViewTypes(engine::Types& types);
 void RegisterFishingObjectTypes(engine::Types& types);
 void RegisterFacadeTypes(engine::Types& types);
 void RegisterFormulaTypes(engine::Types& types);
+namespace Rod {
+void RegisterRodTypes(engine::Types& types);
+}
+namespace Fish {
+void RegisterFishTypes(engine::Types& types);
+}
+namespace Floats {
+void RegisterFloatsTypes(engine::Types& types);
+}
+/// The line and the tackle box.
+namespace Line {
+void RegisterLineTypes(engine::Types& types);
+}
+void RegisterEffectTypes(engine::Types& types);
+void RegisterCameraTypes(engine::Types& types);
+void RegisterCastTypes(engine::Types& types);
+void RegisterSkillTypes(engine::Types& types);
+void RegisterGuideTypes(engine::Types& types);
 
 }  // namespace Fishing

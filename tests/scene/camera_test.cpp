@@ -173,5 +173,18 @@ TEST_F(RigTest, APathStartedWhenAnotherEndsKeepsItsOwnCallback) {
   EXPECT_EQ(Lua("return flights").number(), 2);
 }
 
+TEST_F(RigTest, AScreenBetweenTheCameraAndTheCharacterHidesItsTreeUntilItIsClear) {
+  auto& angler = *Core::CharacterX::CharacterManager::Instance().GetCharacter(id);
+  const Ref<Node> tree = Node::Find("Lake")->FindChild("Screen1/Tree1");
+  ASSERT_TRUE(tree);
+  angler.SetPosition({8, 0.6f, -11.5f});  // The screen stands at (8, -14), behind the character's back.
+  cameras().InitSceneCameraSpawnFollowForward();
+  Step(2);
+  EXPECT_FALSE(tree->activeSelf());
+  angler.SetPosition({0, 0.6f, -12});
+  Step(2);
+  EXPECT_TRUE(tree->activeSelf());
+}
+
 }  // namespace
 }  // namespace testing_support

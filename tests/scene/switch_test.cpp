@@ -1,3 +1,4 @@
+#include "engine/render/graphics.h"
 #include "scene/data/scene_obj_data.h"
 #include "scene/scene_object.h"
 #include "scene/scene_test.h"
@@ -95,13 +96,19 @@ TEST_F(SceneTest, TheWaterFollowsTheGraphicsSettingsAndNotTheMode) {
   EXPECT_EQ(water->enabled(), reflecting);
 }
 
-TEST_F(SceneTest, FiftySwitchesLeaveTheNodesWhereTheyBegan) {
-  OpenLake();
-  Step(3);
+TEST_F(SceneTest, FiftySwitchesLeaveTheNodesAndTexturesWhereTheyBegan) {
+  const auto drawnLake = [&] {
+    OpenLake();
+    cameras().SetSceneCameraEnable(true);
+    Step(3);
+  };
+  drawnLake();
   const std::size_t nodes = world().nodeCount();
-  for (int i = 0; i < 50; ++i) OpenLake();
-  Step(3);
+  const int textures = engine::TexturesOnDevice();
+  EXPECT_GT(textures, 0);
+  for (int i = 0; i < 50; ++i) drawnLake();
   EXPECT_EQ(world().nodeCount(), nodes);
+  EXPECT_EQ(engine::TexturesOnDevice(), textures);
   TakeEvents();
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 GpuName::GpuName(Gpu& gpu, Kind kind) : owner_(gpu.handle()), kind_(kind) {
+  ++gpu.held_[static_cast<std::size_t>(kind)];
   // clang-format off
   switch (kind) {
     case Kind::Texture: glGenTextures(1, &id_); break;
@@ -29,7 +30,9 @@ GpuName& GpuName::operator=(GpuName&& other) noexcept {
 }
 
 GpuName::~GpuName() {
-  if (!*this) return;
+  const std::shared_ptr<Gpu> gpu = owner_.lock();
+  if (!gpu) return;
+  --gpu->held_[static_cast<std::size_t>(kind_)];
   // clang-format off
   switch (kind_) {
     case Kind::Texture: glDeleteTextures(1, &id_); break;

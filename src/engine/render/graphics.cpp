@@ -45,4 +45,9 @@ GraphicsDeviceFacts DescribeGraphicsDevice() {
   return gpu ? gpu->Describe() : GraphicsDeviceFacts();
 }
 
+int TexturesOnDevice() {
+  const Gpu* gpu = Gpu::IfDrawing();
+  return gpu ? gpu->Held(GpuName::Kind::Texture) : 0;
+}
+
 }  // namespace engine

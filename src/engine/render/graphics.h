@@ -51,4 +51,7 @@ struct GraphicsDeviceFacts {
 };
 GraphicsDeviceFacts DescribeGraphicsDevice();
 
+/// How many textures the graphics device holds now, render textures included. None with drawing off.
+int TexturesOnDevice();
+
 }  // namespace engine

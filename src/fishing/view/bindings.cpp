@@ -1,5 +1,15 @@
 #include "fishing/bindings.h"
 #include "engine/core/describe.h"
+#include "fishing/camera/camera_object.h"
+#include "fishing/cast/cast_ctrl.h"
+#include "fishing/cast/input_ctrl.h"
+#include "fishing/fish/fish_object.h"
+#include "fishing/floats/floats_object.h"
+#include "fishing/line/box_object.h"
+#include "fishing/line/line_object.h"
+#include "fishing/rod/rod_object.h"
+#include "fishing/skills/buff_ctrl.h"
+#include "fishing/skills/skill_ctrl.h"
 #include "fishing/view/actions.h"
 #include "fishing/view/base_object.h"
 #include "fishing/view/fishing_fx.h"
@@ -265,6 +275,16 @@ void RegisterFishingObjectTypes(Types& types) {
   using F = FishingObject;
   types.Component<F, BaseObject>("Fishing.FishingObject")
       .Field("_Root", &F::_Root)
+      .Field("rod", &F::rod)
+      .Field("box", &F::box)
+      .Field("floats", &F::floats)
+      .Field("line", &F::line)
+      .Field("fish", &F::fish)
+      .Field("cameraX", &F::cameraX)
+      .Field("_CastCtrl", &F::_CastCtrl)
+      .Field("_InputCtrl", &F::_InputCtrl)
+      .Field("_BuffCtrl", &F::_BuffCtrl)
+      .Field("_SkillCtrl", &F::_SkillCtrl)
       .Field("actionIdle", &F::actionIdle)
       .Field("actionCast", &F::actionCast)
       .Field("actionWatch", &F::actionWatch)

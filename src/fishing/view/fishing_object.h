@@ -9,12 +9,30 @@
 
 namespace Fishing {
 
+// The parts that live in sub-namespaces of their own.
+namespace Rod {
 class RodObject;
+}
+namespace Box {
 class BoxObject;
+}
+namespace Floats {
 class FloatsObject;
+}
+namespace Line {
 class LineObject;
+}
+namespace Fish {
 class FishObject;
+}
+using Box::BoxObject;
+using Fish::FishObject;
+using Floats::FloatsObject;
+using Line::LineObject;
+using Rod::RodObject;
+namespace CameraX {
 class CameraObject;
+}
 class CastCtrl;
 class InputCtrl;
 class BuffCtrl;
@@ -30,7 +48,7 @@ class FishingObject : public BaseObject {
   engine::Ref<FloatsObject> floats;
   engine::Ref<LineObject> line;
   engine::Ref<FishObject> fish;
-  engine::Ref<CameraObject> cameraX;
+  engine::Ref<CameraX::CameraObject> cameraX;
   engine::Ref<CastCtrl> _CastCtrl;
   engine::Ref<InputCtrl> _InputCtrl;
   engine::Ref<BuffCtrl> _BuffCtrl;

@@ -6,6 +6,7 @@
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "fishing/facade/fishing_manager.h"
+#include "fishing/guide/fishing_fight_guide_manager.h"
 #include "foundation/text/language_manager.h"
 #include "platform/voice/gme_manager.h"
 #include "scene/camera/camera_manager.h"
@@ -40,6 +41,7 @@ void MainDriver::InitManager() const {
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
   FishingManager::Init();
+  FishingFightGuideManager::Init();
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();

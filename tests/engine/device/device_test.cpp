@@ -7,6 +7,7 @@
 #include "engine/device/paths.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
+#include "engine/device/vibrator.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -62,6 +63,14 @@ TEST_F(DeviceTest, SettingsAreLaidOverEachOther) {
   EXPECT_EQ(settings.Integer("net.shift"), 2);
   EXPECT_EQ(settings.Integer("net.shift.deeper", 5), 5);
   EXPECT_THROW(settings.Integer("net.text"), ContentError);
+}
+
+TEST_F(DeviceTest, VibrationsAreCountedForTheRunOnly) {
+  State<Vibrator>().Vibrate();
+  State<Vibrator>().Vibrate();
+  EXPECT_EQ(State<Vibrator>().vibrations, 2);
+  Restart();
+  EXPECT_EQ(State<Vibrator>().vibrations, 0);
 }
 
 TEST(Paths, ResolvesFileAddresses) {

@@ -119,6 +119,7 @@ class Player : public testing::Test {
     const std::string script = folder_.Write("green.lua", R"(
       local camera = Engine.Node.New():AddComponent("Camera")
       camera.depth = 1000
+      camera.cullingMask = 0
       camera.backgroundColor = Engine.Color(0, 1, 0, 1)
       ScriptTimer.New():BeginTimerDelay(0.1, function() Engine.Quit(0) end))");
     std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,7 +57,12 @@ class Gpu {
   /// Gives the number of draws since the last call.
   int FinishFrame();
 
+  /// How many objects of that kind the device holds now.
+  int Held(GpuName::Kind kind) const { return held_[static_cast<std::size_t>(kind)]; }
+
  private:
+  friend class GpuName;
+
   /// A depth buffer that shaders can sample.
   struct DepthMap {
     GpuName texture, framebuffer;
@@ -85,6 +91,7 @@ class Gpu {
   DepthMap shadowMap_, sceneDepth_;
   std::vector<Swatch> swatches_;  ///< They stand in for missing textures.
   int drawCalls_ = 0;
+  std::array<int, 6> held_{};  ///< By GpuName::Kind.
 };
 
 }  // namespace engine

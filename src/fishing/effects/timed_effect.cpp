@@ -1,0 +1,15 @@
+#include "fishing/effects/timed_effect.h"
+
+namespace Fishing::ImageEffect {
+
+void TimedEffect::Restart(float duration) {
+  _Tick = 0;
+  _Time = duration;
+}
+
+void TimedEffect::Advance() {
+  Show(_Tick, _Time);
+  _Tick += FixedStep();
+}
+
+}  // namespace Fishing::ImageEffect
