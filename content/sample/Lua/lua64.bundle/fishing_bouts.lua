@@ -44,10 +44,17 @@ end
 
 local function enter(status, type)
   if status == Status.Idle then
-    fishing:SetCastRangeCurrEnable(true)
+    for _, enable in ipairs({"SetCastRangeCurrEnable", "SetCastRangeNextEnable", "SetCastRangeNearestEnable",
+                             "SetCastAreaEnable"}) do
+      fishing[enable](fishing, true)
+    end
     fishing:SetCastRange(castDistance, castDistance + 3, castDistance - 3, 40)
+    fishing:SetCastArea(castDistance + 4, castDistance - 4, 40)
   elseif status == Status.Cast then
-    fishing:SetCastRangeCurrEnable(false)
+    for _, enable in ipairs({"SetCastRangeCurrEnable", "SetCastRangeNextEnable", "SetCastRangeNearestEnable",
+                             "SetCastAreaEnable"}) do
+      fishing[enable](fishing, false)
+    end
     fishing:SetCastTime(1.6)
     fishing:SetCastPosition(V3(0, 0, castDistance))
   end
