@@ -10,12 +10,20 @@ engine::Ref<engine::Camera> SceneCamera() {
   return CameraManager::Exists() ? CameraManager::Instance().SceneCamera() : nullptr;
 }
 
-engine::Ref<engine::Camera> FishingCamera() { return nullptr; }
+namespace {
 
-bool IsFishingViewShown() { return false; }
+FishingViewSource& Source() { return engine::State<FishingViewSource>(); }
 
-std::optional<engine::Ray> ActiveCastRange() { return std::nullopt; }
+}  // namespace
 
-std::shared_ptr<engine::Texture> CatchPhoto() { return nullptr; }
+void SetFishingViewSource(FishingViewSource source) { Source() = std::move(source); }
+
+engine::Ref<engine::Camera> FishingCamera() { return Source().camera ? Source().camera() : nullptr; }
+
+bool IsFishingViewShown() { return Source().shown && Source().shown(); }
+
+std::optional<engine::Ray> ActiveCastRange() { return Source().castRange ? Source().castRange() : std::nullopt; }
+
+std::shared_ptr<engine::Texture> CatchPhoto() { return Source().photo ? Source().photo() : nullptr; }
 
 }  // namespace scene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,5 +18,15 @@ bool IsFishingViewShown();
 std::optional<engine::Ray> ActiveCastRange();
 /// The last photo that the fishing camera took.
 std::shared_ptr<engine::Texture> CatchPhoto();
+
+/// How the fishing view, which sits above this folder, answers the four questions above. It hands one in when it
+/// is loaded; until then, and for any that it leaves empty, the answers are none.
+struct FishingViewSource {
+  std::function<engine::Ref<engine::Camera>()> camera;
+  std::function<bool()> shown;
+  std::function<std::optional<engine::Ray>()> castRange;
+  std::function<std::shared_ptr<engine::Texture>()> photo;
+};
+void SetFishingViewSource(FishingViewSource source);
 
 }  // namespace scene

@@ -5,6 +5,7 @@
 #include "engine/world/clock.h"
 #include "fishing/view/fishing_fx.h"
 #include "fishing_test.h"
+#include "scene/world_cameras.h"
 
 namespace testing_support {
 namespace {
@@ -337,6 +338,19 @@ TEST_F(FishingSampleViewTest, ACallbackMayDisposeAndRestartTheView) {
   EXPECT_TRUE(root().isActive());
   EXPECT_EQ(root().fishingStatus, FISHING_STATUS::Idle);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(FishingSampleViewTest, TheWorldsCamerasSeeTheViewOnlyWhileItIsShown) {
+  EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);
+  EXPECT_TRUE(scene::IsFishingViewShown());
+  const std::optional<engine::Ray> range = scene::ActiveCastRange();
+  ASSERT_TRUE(range);
+  EXPECT_THAT(range->origin, Near(root()._CastCtrl->_RangeCurr->transform().position()));
+
+  manager().DisposeFishing();
+  EXPECT_FALSE(scene::IsFishingViewShown());
+  EXPECT_FALSE(scene::ActiveCastRange());
+  EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);  // loaded, though not in use
 }
 
 }  // namespace

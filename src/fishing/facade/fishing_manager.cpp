@@ -4,8 +4,10 @@
 #include "engine/world/node.h"
 #include "engine/world/template.h"
 #include "fishing/camera/camera_object.h"
+#include "fishing/cast/cast_ctrl.h"
 #include "fishing/line/line_fight_fx.h"
 #include "scene/camera/camera_manager.h"
+#include "scene/world_cameras.h"
 #include "shell/assets/asset_manager.h"
 
 using Core::Asset::AssetManager;
@@ -23,8 +25,26 @@ void FishingManager::InitBasic() {
     view.transform().ResetLocalPose();
     view.SetActive(false);
     self->fishingObject = view.GetComponent<FishingObject>();
+    self->ShareView();
   };
   AssetManager::Instance().LoadAsset(AssetType::Fishing, std::string(Template_Fishing), placed, false);
+}
+
+void FishingManager::ShareView() const {
+  const engine::Ref<FishingObject> view = fishingObject;
+  const auto shown = [view] { return view && view->node().activeInHierarchy(); };
+  scene::SetFishingViewSource({
+      .camera = [view] { return view ? view->FishingCamera() : nullptr; },
+      .shown = shown,
+      .castRange = [view, shown]() -> std::optional<engine::Ray> {
+        if (!shown() || !view->_CastCtrl || !view->_CastCtrl->_RangeCurr) return std::nullopt;
+        const engine::Transform& marker = view->_CastCtrl->_RangeCurr->transform();
+        return engine::Ray{marker.position(), marker.forward()};
+      },
+      .photo = [view]() -> std::shared_ptr<engine::Texture> {
+        return view && view->cameraX ? view->cameraX->GetPhoto() : nullptr;
+      },
+  });
 }
 
 void FishingManager::DestroyAvatarObject() {

@@ -75,4 +75,6 @@ class FishingManager : public Utils::Singleton::SingletonComponent<FishingManage
 
  private:
   void DestroyAvatarObject();
+  /// Lets the code below this folder that must see the world find the view's camera, cast range and photo.
+  void ShareView() const;
 };
