@@ -4,4 +4,8 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
+  RegisterScrollTypes(types);
+  RegisterTextTypes(types);
+  RegisterUiTweenTypes(types);
+  RegisterMenuAndSliderTypes(types);
 }

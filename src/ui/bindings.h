@@ -12,5 +12,9 @@ void RegisterUiTypes(engine::Types& types);
 void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
+void RegisterScrollTypes(engine::Types& types);
+void RegisterTextTypes(engine::Types& types);
+void RegisterUiTweenTypes(engine::Types& types);
+void RegisterMenuAndSliderTypes(engine::Types& types);
 
 }  // namespace UI

@@ -38,7 +38,9 @@ bool AAnimationController::UpdateSetFloatUnit(SetFloatUnit& unit) {
   float next = current;
   if (current < unit.Value) next = std::min(current + step, unit.Value);
   if (current > unit.Value) next = std::max(current - step, unit.Value);
-  const float smoothed = current * _LowPass + next * (1 - _LowPass);
+  float smoothed = current * _LowPass + next * (1 - _LowPass);
+  // Rounding can hold the filtered value a hair off its target for ever; once it stops moving, it has arrived.
+  if (smoothed == current) smoothed = unit.Value;
   animator->SetFloat(unit.ID, smoothed);
   return smoothed != unit.Value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ class AFish : public engine::Component, public engine::ContactListener {
   /// Looked up among the fish's ancestors while unknown, and kept.
   engine::Ref<Aquarium::FishTank> FishTank();
   void SetFishTank(const engine::Ref<Aquarium::FishTank>& tank) { _FishTank = tank; }
+  /// The snapshot of the fish in this fish's tank, itself included; none outside a tank.
+  std::shared_ptr<const std::vector<engine::Ref<AFish>>> TankFishies();
   bool IsMax() const { return _IsMax; }
   bool IsInitialized() const { return _IsInitialized; }
   const engine::Ref<engine::CapsuleCollider>& CapsuleCollider() const { return _CapsuleCollider; }
@@ -116,7 +119,8 @@ class AFish : public engine::Component, public engine::ContactListener {
   virtual void OnMyAddFishTank() {}
   virtual void OnInit() {}
   virtual void OnAwake() {}
-  virtual void OnStart() {}
+  /// The fish's own start, at the end of Init (the engine's start hook is another thing).
+  virtual void OnFishStart() {}
 
  protected:
   float _AdditiveScaleWeight = 1;
@@ -152,7 +156,7 @@ class NormalFish final : public AFish {
   FishType GetFishType() const override { return FishType::Normal; }
   void OnMyAddFishTank() override;
   void OnInit() override;
-  void OnStart() override;
+  void OnFishStart() override;
 };
 
 }  // namespace Aquarium::Fish

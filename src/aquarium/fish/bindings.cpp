@@ -33,6 +33,23 @@ void DescribeFish(Types& types) {
   types.Component<NormalFish, AFish>("Aquarium.Fish.NormalFish");
 }
 
+void DescribeCohesion(Types& types) {
+  using Row = AAIController::CohesionData;
+  types.Record<Row>("Aquarium.Fish.AAIController.CohesionData")
+      .Field("_MinCount", &Row::_MinCount)
+      .Field("_CohesionWeight", &Row::_CohesionWeight)
+      .Field("_CohesionRandomWeight", &Row::_CohesionRandomWeight)
+      .Field("_PercentageCohesionCalculation1", &Row::_PercentageCohesionCalculation1)
+      .Field("_PercentageCohesionCalculation2", &Row::_PercentageCohesionCalculation2)
+      .Field("_IgnoreCohesionChance", &Row::_IgnoreCohesionChance)
+      .Field("_IgnoreCohesionDurationRange", &Row::_IgnoreCohesionDurationRange)
+      .Field("_ChaseLeaderDistanceRange", &Row::_ChaseLeaderDistanceRange)
+      .Field("_ChaseLeaderPosOffsetRadiusWeight", &Row::_ChaseLeaderPosOffsetRadiusWeight)
+      .Field("_ChaseLeaderPosOffsetRadiusRange", &Row::_ChaseLeaderPosOffsetRadiusRange)
+      .Field("_ChaseLeaderSpeedDistanceRange", &Row::_ChaseLeaderSpeedDistanceRange)
+      .Field("_ChaseLeaderSpeedWeightRange", &Row::_ChaseLeaderSpeedWeightRange);
+}
+
 void DescribeControllers(Types& types) {
   types.Component<AController>("Aquarium.Fish.AController").Field("_isEnabled", &AController::_isEnabled);
   types.Component<AAnimationController, AController>("Aquarium.Fish.AAnimationController")
@@ -61,7 +78,16 @@ void DescribeControllers(Types& types) {
       .Field("_NeedBottomMarginByColliderHeight", &AAIController::_NeedBottomMarginByColliderHeight)
       .Field("_NeedFloatingHeightRange", &AAIController::_NeedFloatingHeightRange)
       .Field("_NeedCheckReturnToBound", &AAIController::_NeedCheckReturnToBound)
-      .Field("_SightWeightForCheckReturnToBound", &AAIController::_SightWeightForCheckReturnToBound);
+      .Field("_FloatingHeightRange", &AAIController::_FloatingHeightRange)
+      .Field("_SightWeightForCheckReturnToBound", &AAIController::_SightWeightForCheckReturnToBound)
+      .Field("_CowardModeDurationRange", &AAIController::_CowardModeDurationRange)
+      .Field("_NoCowardModeDurationRange", &AAIController::_NoCowardModeDurationRange)
+      .Field("_CowardDistanceRangeForWeight", &AAIController::_CowardDistanceRangeForWeight)
+      .Field("_CowardWeight", &AAIController::_CowardWeight)
+      .Field("_CowardFoodChainMax", &AAIController::_CowardFoodChainMax)
+      .Field("_CohesionDatas", &AAIController::_CohesionDatas)
+      .Field("_CheckReturnToBoundTerm", &AAIController::_CheckReturnToBoundTerm)
+      .Field("_IgnoreCohesionDuration", &AAIController::_IgnoreCohesionDuration);
   types.Component<NormalAIController, AAIController>("Aquarium.Fish.NormalAIController");
 }
 
@@ -69,6 +95,7 @@ void DescribeControllers(Types& types) {
 }  // namespace Aquarium::Fish
 
 void Aquarium::RegisterFishTypes(engine::Types& types) {
+  Fish::DescribeCohesion(types);
   Fish::DescribeControllers(types);
   Fish::DescribeFish(types);
 }

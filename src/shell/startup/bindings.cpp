@@ -62,6 +62,7 @@ void RegisterNodeHelpers(engine::Types& types) {
       .Static("CreateGameObject", &CreateGameObject)
       .Static("InstantiateGameObject", &InstantiateGameObject)
       .Static("TransformScaleToLocal", &TransformScaleToLocal)
+      .Static("SetLoopScrollItemIndexCallback", &SetLoopScrollItemIndexCallback)
       .Static("SendWebPost", Overload<Text, Text, OnText>(&SendWebPost))
       .Static("SendWebPost", Overload<Text, Text, OnText, OnText>(&SendWebPost))
       .Static("GetTextByUrlForLua", Overload<Text, OnText, bool>(&GetTextByUrlForLua))

@@ -1,5 +1,6 @@
 #include "shell/startup/drive_lua.h"
 
+#include "aquarium/fronts/tankora_manager.h"
 #include "fishing/facade/fishing_manager.h"
 #include "foundation/logging/log_control.h"
 #include "foundation/settings/global.h"
@@ -61,6 +62,7 @@ void DriveLua::CheckComplete() {
   InitNetModule();
   Core::ShaderX::ShaderManager::Instance().InitShaders();
   FishingManager::Instance().InitBasic();
+  Tankora::TankoraManager::Instance().InitAsset();
   CameraX::CameraManager::Instance().InitScreenCamera();
   CameraX::CameraManager::Instance().InitUIModelCamera();
   InitLuaScrManager();

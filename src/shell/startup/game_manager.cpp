@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "aquarium/fronts/tankora_manager.h"
 #include "engine/assets/library.h"
 #include "engine/core/digest.h"
 #include "engine/core/files.h"
@@ -68,6 +69,7 @@ std::vector<Asset::AssetName> PreloadList() {
       {AssetType::Fishing, std::string(FishingManager::Template_Fishing)},
       {AssetType::Fishing, std::string(CameraManager::Template_ScreenShotCam)},
       {AssetType::Fishing, std::string(CameraManager::Template_UIModelCamera)},
+      {AssetType::Fishing, std::string(Tankora::TankoraManager::Prefab_Aquarium)},
   };
 }
 

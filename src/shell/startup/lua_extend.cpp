@@ -100,4 +100,9 @@ void GetTextByUrlForLua(const std::string& url, const TextCallback& respFunction
   WWWUtil::Instance()->GetTextByUrl(url, onText, errorFunction, isNeedNoCachedUrl);
 }
 
+void SetLoopScrollItemIndexCallback(UI::UIComponent::LoopScrollRect& loopScroll,
+                                    const UI::UIComponent::LoopScrollRect::ItemIndexCallback& function) {
+  loopScroll.SetItemIndexCallback(function);
+}
+
 }  // namespace Extend::LuaExtend

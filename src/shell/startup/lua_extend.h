@@ -5,6 +5,7 @@
 
 #include "engine/world/node.h"
 #include "shell/web/web_request_tool.h"
+#include "ui/scroll/loop_scroll_rect.h"
 
 /// The scripts' helpers for nodes, components and the web. A missing node, an unknown character and an unknown name
 /// give nothing, without a message.
@@ -37,5 +38,10 @@ void SendWebPost(const std::string& url, const std::string& data, const TextCall
 void GetTextByUrlForLua(const std::string& url, const TextCallback& respFunction, bool isNeedNoCachedUrl);
 void GetTextByUrlForLua(const std::string& url, const TextCallback& respFunction, const TextCallback& errorFunction,
                         bool isNeedNoCachedUrl);
+
+/// Has the list call the script function with each new item and its index, for as long as the function lives; it
+/// replaces the list's earlier callback.
+void SetLoopScrollItemIndexCallback(UI::UIComponent::LoopScrollRect& loopScroll,
+                                    const UI::UIComponent::LoopScrollRect::ItemIndexCallback& function);
 
 }  // namespace Extend::LuaExtend

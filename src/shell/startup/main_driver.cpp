@@ -1,5 +1,9 @@
 #include "shell/startup/main_driver.h"
 
+#include "aquarium/fronts/fish_basket_manager.h"
+#include "aquarium/fronts/fish_cluster_manager.h"
+#include "aquarium/fronts/tankora_manager.h"
+#include "aquarium/fronts/tankora_ui_manager.h"
 #include "characters/audio/audio_manager.h"
 #include "characters/character_manager.h"
 #include "characters/effects/effect_manager.h"
@@ -18,6 +22,7 @@
 #include "shell/startup/drive_lua.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/keyboard_manager.h"
+#include "ui/tween/ui_animation_manager.h"
 
 namespace Game {
 
@@ -41,10 +46,15 @@ void MainDriver::InitManager() const {
   Core::EffectX::EffectManager::Init();
   Core::CharacterX::CharacterManager::Init();
   FishingManager::Init();
+  FishBasketManager::Init();
+  FishClusterManager::Init();
   FishingFightGuideManager::Init();
+  Tankora::TankoraUIManager::Init();
+  Tankora::TankoraManager::Init();
   CameraX::CameraManager::Init();
   AudioManager::Init();
   GraphicsManager::Init();
+  UI::TweenAnim::UIAnimationManager::Init();
   GMEManager::Init();
   Core::Keyboard::KeyboardManager::Init();
 }

@@ -50,6 +50,16 @@ void WriteUiSprites(const Output& out) {
   for (int digit = 0; digit <= 9; ++digit) {
     write(fmt::format("digit_{}", digit), Picture(48, 64).Fill(Digits(std::to_string(digit)).Scale(1.45f)));
   }
+
+  // The pictures that texts show inline by name ("emoji_coin"), from the built-in resources: in their own colours.
+  const auto inline_ = [&](std::string_view name, const Picture& picture) {
+    out.Write(fmt::format("resources/emoji_{}.png", name), picture);
+  };
+  inline_("coin", Picture(64, 64)
+                      .Fill(Circle(0.92f), Rgb(0xe0a820))
+                      .Fill(Circle(0.7f).Outline(0.08f) + Star(5, 0.48f, 0.22f), Rgb(0xfff0a0)));
+  inline_("star", Picture(64, 64).Fill(Star(5, 0.88f, 0.4f).Grow(0.07f).Move({0, -0.08f}), Rgb(0xffd040)));
+  inline_("fish", Picture(64, 64).Fill(FishIcon(), Rgb(0x40a0e0)));
 }
 
 }  // namespace generate

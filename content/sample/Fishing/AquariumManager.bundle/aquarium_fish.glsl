@@ -1,0 +1,2 @@
+#pragma name Aquarium/Fish
+#include "patterned_lit"

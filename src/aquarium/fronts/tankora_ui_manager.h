@@ -1,0 +1,23 @@
+#pragma once
+
+#include "aquarium/fronts/aquarium_front.h"
+
+namespace Tankora {
+
+/// The tank drawn into a texture for a window. It stays attached after its dispose.
+class TankoraUIManager : public Aquarium::AquariumFront<TankoraUIManager> {
+ public:
+  /// The texture is made at the first init after a dispose; a later init keeps its size.
+  void InitTankora(int width, int height);
+  void DisposeTankora();
+  /// With `shadow` the fish is a black silhouette.
+  void AddFish(int fishIdx, int avatarId, float scale, bool shadow, float addScale);
+  const std::shared_ptr<engine::RenderTexture>& GetRT() const { return _RT; }
+
+ private:
+  engine::Ref<engine::Camera> ModeCamera() const;
+
+  std::shared_ptr<engine::RenderTexture> _RT;
+};
+
+}  // namespace Tankora
