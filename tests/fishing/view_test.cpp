@@ -287,14 +287,21 @@ TEST_F(FishingSampleViewTest, ShowStopsAPlainLandingWhereTheRecordSaysTheFishEnd
 }
 
 TEST_F(FishingSampleViewTest, APlainLandingStartsTheRockWhenTheMoveEnds) {
-  const auto& success = root().actionSuccess;
-  manager().SetStatus(5, 0);
-  EXPECT_EQ(root().fish->fishRockAngleMax, 0);
-  StepSeconds(success.N_FishLandDuration + 0.1f);
-  EXPECT_GT(root().fish->fishRockAngleMax, 0);
+  auto& success = root().actionSuccess;
+  const std::pair<float, float> cases[] = {{0.5f, 50}, {0, 0}};  // a rock of no length does not swing
+  for (const auto& [time, speed] : cases) {
+    success.N_FishRockAngular = 25;
+    success.N_FishRockTime = time;
+    manager().SetStatus(5, 0);
+    EXPECT_EQ(root().fish->fishRockAngleMax, 0);
+    StepSeconds(success.N_FishLandDuration + 0.1f);
+    EXPECT_GT(root().fish->fishRockAngleMax, 0);  // each swing of the rock shrinks it
+    EXPECT_LE(root().fish->fishRockAngleMax, 25);
+    EXPECT_FLOAT_EQ(root().fish->fishRockTime, time);
+    EXPECT_FLOAT_EQ(root().fish->fishRockSpeed, speed);
+  }
 }
 
-/// Every status after every status, now and then paused, disposed and initialised again, leaves every pose a number.
 TEST_F(FishingSampleViewTest, EveryStatusAfterEveryStatusKeepsThePosesFinite) {
   root().rod->SetRodAvatar("rod");
   Lua("FishingManager.Instance:SetFishAvatar(1, 0, '101', 0.6, 0.3, 2, 0, true, Engine.Vector3(0, 0, 0), "
