@@ -1,29 +1,35 @@
 #include "scene/world_cameras.h"
 
+#include "engine/core/context.h"
 #include "scene/camera/camera_manager.h"
 
 namespace scene {
 
 using Game::CameraX::CameraManager;
 
+namespace {
+
+/// What the fishing view has told, one for each world.
+struct Told {
+  FishingViewFacts facts;
+};
+
+const FishingViewFacts& Facts() { return engine::State<Told>().facts; }
+
+}  // namespace
+
+void SetFishingViewFacts(FishingViewFacts facts) { engine::State<Told>().facts = std::move(facts); }
+
 engine::Ref<engine::Camera> SceneCamera() {
   return CameraManager::Exists() ? CameraManager::Instance().SceneCamera() : nullptr;
 }
 
-namespace {
+engine::Ref<engine::Camera> FishingCamera() { return Facts().camera ? Facts().camera() : nullptr; }
 
-FishingViewSource& Source() { return engine::State<FishingViewSource>(); }
+bool IsFishingViewShown() { return Facts().shown && Facts().shown(); }
 
-}  // namespace
+std::optional<engine::Ray> ActiveCastRange() { return Facts().castRange ? Facts().castRange() : std::nullopt; }
 
-void SetFishingViewSource(FishingViewSource source) { Source() = std::move(source); }
-
-engine::Ref<engine::Camera> FishingCamera() { return Source().camera ? Source().camera() : nullptr; }
-
-bool IsFishingViewShown() { return Source().shown && Source().shown(); }
-
-std::optional<engine::Ray> ActiveCastRange() { return Source().castRange ? Source().castRange() : std::nullopt; }
-
-std::shared_ptr<engine::Texture> CatchPhoto() { return Source().photo ? Source().photo() : nullptr; }
+std::shared_ptr<engine::Texture> CatchPhoto() { return Facts().catchPhoto ? Facts().catchPhoto() : nullptr; }
 
 }  // namespace scene

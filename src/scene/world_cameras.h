@@ -19,14 +19,14 @@ std::optional<engine::Ray> ActiveCastRange();
 /// The last photo that the fishing camera took.
 std::shared_ptr<engine::Texture> CatchPhoto();
 
-/// How the fishing view, which sits above this folder, answers the four questions above. It hands one in when it
-/// is loaded; until then, and for any that it leaves empty, the answers are none.
-struct FishingViewSource {
+/// What the fishing view, which is built on the scene, tells it about itself once it is loaded.
+struct FishingViewFacts {
   std::function<engine::Ref<engine::Camera>()> camera;
   std::function<bool()> shown;
   std::function<std::optional<engine::Ray>()> castRange;
-  std::function<std::shared_ptr<engine::Texture>()> photo;
+  std::function<std::shared_ptr<engine::Texture>()> catchPhoto;
 };
-void SetFishingViewSource(FishingViewSource source);
+/// Replaces what was told before; an empty member gives none.
+void SetFishingViewFacts(FishingViewFacts facts);
 
 }  // namespace scene

@@ -4,6 +4,7 @@ void UI::RegisterUiTypes(engine::Types& types) {
   RegisterLayerTypes(types);
   RegisterHelperTypes(types);
   RegisterEventTypes(types);
+  RegisterSmallComponentTypes(types);
   RegisterScrollTypes(types);
   RegisterTextTypes(types);
   RegisterUiTweenTypes(types);

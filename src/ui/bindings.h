@@ -12,6 +12,7 @@ void RegisterUiTypes(engine::Types& types);
 void RegisterLayerTypes(engine::Types& types);
 void RegisterHelperTypes(engine::Types& types);
 void RegisterEventTypes(engine::Types& types);
+void RegisterSmallComponentTypes(engine::Types& types);
 void RegisterScrollTypes(engine::Types& types);
 void RegisterTextTypes(engine::Types& types);
 void RegisterUiTweenTypes(engine::Types& types);

@@ -1,13 +1,22 @@
 #include <zbar.h>
 
+#include <filesystem>
+
+#include "engine/assets/installed_app.h"
+#include "engine/assets/library.h"
 #include "engine/core/files.h"
+#include "engine/device/application.h"
 #include "engine/device/settings.h"
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "platform/bridge/ios_plugin_tool.h"
-#include "platform/bridge/qr_code.h"
 #include "platform/bridge/voice_timer.h"
 #include "platform_test.h"
+#include "shell/script/lua_scr_manager.h"
+#include "support/build_paths.h"
+#include "support/http_server.h"
 #include "ui/layers/ui_global.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace {
 
@@ -53,14 +62,96 @@ TEST_F(BridgeTest, EachOperationCallsItsJavaMethod) {
       {"BIGameEnter('j')", "BIGameEnter('j')"},
       {"BIRoleLevelUpgrade('j')", "BIRoleLevelUpgrade('j')"},
       {"SendImgToWX()", ""},
-      // These need the KQ login, which tests/e2e covers.
+      // The KQ account calls, for a player who logged in otherwise.
       {"OnYbLogout()", ""},
       {"OnGetYBUserToken()", ""},
+      {"OnGetYBUserID()", ""},
+      {"OnGetYBUserName()", ""},
+      {"OnGetYbAge()", ""},
+      {"OnGetYbChannelId()", ""},
+      // What the phone does not take part in.
+      {"InitConfig()", ""},
+      {"DoInitAfterUserAgreen()", ""},
+      {"CheckSelfPermission()", ""},
+      {"InitYBSDK()", ""},
+      {"GetPhoneModel()", ""},
+      {"ReqGetPhoneData('e')", ""},
+      {"ReqCheckIsIpad()", ""},
+      {"StartToRecordVoice()", ""},
+      {"StopTalk()", ""},
+      {"PlayRecordVoice('7')", ""},
+      {"StopPlayRecordVoice('7')", ""},
+      {"PlayLocalVoice()", ""},
+      {"ReleaseSoundResource()", ""},
+      {"GetAccessTokenSuccess()", ""},
+      {"ResetWxAuthorization()", ""},
+      {"InitIAPManager()", ""},
+      {"RequestProductInfos('a,b')", ""},
+      {"BuyProduct('a')", ""},
+      {"ReqCancelRechargePay()", ""},
+      {"OnInitYbSDK('s')", ""},
+      {"OnInitYbSDKAd('a')", ""},
+      {"OnYBCenter()", ""},
+      {"OnYbUpdateRole('1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17', "
+       "18)",
+       ""},
+      {"OnGetYbRealName()", ""},
+      {"OnReqYbRealName()", ""},
+      {"OnYbWxInfo()", ""},
+      {"OnInitAdvertRewarded('unit')", ""},
+      {"ReqPreloadAdvert(1, 'unit', 2, 3, 'user', 'data')", ""},
+      {"OnXVUploadRoleInfo('a', 'b', 'c', 'd', 'e', 'f', 'g')", ""},
   };
   for (const auto& [operation, call] : cases) {
     Lua("tool:" + operation);
     EXPECT_EQ(TakeCalls(), call) << operation;
   }
+
+  AndroidPluginTool& android = static_cast<AndroidPluginTool&>(*PluginTool::Instance());
+  android.ClickEscape();
+  android.ShowExitAppDialog();
+  EXPECT_EQ(TakeCalls(), "onBackPressed()");
+  EXPECT_EQ(Lua("return tool:InitPlatform()"), 2);
+  EXPECT_EQ(Lua("return tool:Init()"), false);
+  Lua("tool:Shake()");
+  EXPECT_EQ(TakeCalls(), "ClickShake()") << "the activity taken first stays";
+  EXPECT_THAT(logged(), testing::Contains(testing::Field(&engine::LogMessage::text, "SendImgToWX----------------")));
+}
+
+/// The sample started as the installed app, by a player who logged in through the KQ partner.
+class KQLoginTest : public testing_support::WorldTest {
+ protected:
+  KQLoginTest() {
+    std::filesystem::copy(testing_support::BuildPath("sample"), folder / "app",
+                          std::filesystem::copy_options::recursive);
+    folder.Write("app/assets/bundles/app.txt", "app\nos\ntag\nsub\nshop\n" + server.Url() + "\n1,1,0\n");
+    server.Serve("/app/os/tag/sub/game.txt", "1,1,0\n\n\n\n\n\n\n3|code\n1|0|2\n");
+    Restart();
+    engine::State<engine::Application>().drawing = false;
+    engine::OpenInstalledApp(folder / "app");
+    EXPECT_TRUE(engine::State<engine::Library>().LoadScene("Boot", engine::LoadSceneMode::Single));
+    EXPECT_TRUE(StepUntil([] { return LuaScrManager::Instance().GetMainState() != nullptr; }, 10));
+  }
+
+  testing_support::TemporaryFolder folder;
+  testing_support::HttpServer server;
+};
+
+TEST_F(KQLoginTest, TheKQAccountCallsReachTheActivity) {
+  ASSERT_EQ(Core::Game::GameManager::Instance().GetLoginType(), Core::Game::GameManager::LOGIN_KQ);
+  TakeActivityCalls();
+  const std::pair<std::string, std::string> cases[] = {
+      {"OnYbLogout()", "logoutVJSDK()"}, {"OnGetYBUserToken()", "GetKQLoginToken()"},
+      {"OnGetYBUserID()", "GetKQUID()"}, {"OnGetYBUserName()", "GetKQUserName()"},
+      {"OnGetYbAge()", "GetKQAge()"},    {"OnGetYbChannelId()", "GetKQChannelId()"},
+      {"OnGetYbRealName()", ""},         {"OnYbLogin()", "loginVJSDK()"},
+  };
+  for (const auto& [operation, call] : cases) {
+    LuaScrManager::Instance().GetMainState()->DoString("PluginTool.Instance:" + operation, "test");
+    EXPECT_EQ(TakeActivityCalls(), call) << operation;
+  }
+  static_cast<AndroidPluginTool&>(*PluginTool::Instance()).ShowExitAppDialog();
+  EXPECT_EQ(TakeActivityCalls(), "") << "only a WM player is asked before leaving";
 }
 
 using VariantTest = testing_support::ShellTest;
@@ -71,8 +162,35 @@ TEST_F(VariantTest, TheFirstVariantStaysAndTakesNoActivityOffAndroid) {
   EXPECT_EQ(&IOSPluginTool::CreateIOSPluginTool(), &first);
   EXPECT_FALSE(first.Init());
   first.Shake();
-  EXPECT_THAT(static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls(),
-              IsEmpty());
+  first.GetWifiInfo();
+  EXPECT_EQ(first.GetScreenshotPath(), dataFolder() + "/Screenshot");
+
+  // An advert's data is kept all the same.
+  driver().AddComponent<PluginToolCallBack>();
+  first.ReqOpenAdvert(1, "unit", 0, 0, "user", "data",
+                      R"({"Token":"t","AdvertObject":"o","AdvertFuncType":3,"AdvertFuncId":4})");
+  EXPECT_EQ(TakeActivityCalls(), "");
+  engine::SendNativeMessage("Driver", "OnAdvertCallBack", R"({"adType":1,"adUnitId":"unit","eventType":2})");
+  Step();
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_ADVERT_RESULT, R"({"adType":1,"adUnitId":"unit","eventType":2,)"
+                                                                  R"("Token":"t","AdvertObject":"o",)"
+                                                                  R"("AdvertFuncType":3,"AdvertFuncId":4})")));
+}
+
+TEST_F(VariantTest, TheIOSVariantReportsAnAdvertAtOnceAndStartsNoPurchase) {
+  PluginTool& ios = IOSPluginTool::CreateIOSPluginTool();
+  driver().AddComponent<PluginToolCallBack>();
+  EXPECT_TRUE(ios.Init());
+  EXPECT_EQ(ios.InitPlatform(), 1);
+  ios.ReqRechargeMoney("1,2", "1,2");
+  ios.ReqAwakeUpPaySDK();
+  ios.ReqOpenAdvert(2, "unit", 0, 0, "user", "data",
+                    R"({"Token":"t","AdvertObject":"o","AdvertFuncType":3,"AdvertFuncId":4})");
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_ADVERT_RESULT, R"({"adType":2,"adUnitId":"unit","eventType":12,)"
+                                                                  R"("Token":"t","AdvertObject":"o",)"
+                                                                  R"("AdvertFuncType":3,"AdvertFuncId":4})")));
+  ios.StopPlayRecordVoice("9");
+  EXPECT_EQ(logged().back().text, "停止播放：9.amr");
 }
 
 TEST_F(BridgeTest, TheActivityAnswersInALaterFrame) {
@@ -96,6 +214,9 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
       {"WifiInfo", "-70", C2L_WIFI_INFO, 2},
       {"WifiInfo", "-71", C2L_WIFI_INFO, 1},
       {"SendNetworkInfo", "-1", C2L_WIFI_INFO, 0},
+      {"SendNetworkInfo", "0", C2L_WIFI_INFO, 0},
+      {"SendNetworkInfo", "1", C2L_WIFI_INFO, 1},
+      {"SendNetworkInfo", "2", C2L_WIFI_INFO, 2},
       {"SendNetworkInfo", "5", C2L_WIFI_INFO, 3},
       {"CallEnterGameRoom", "1024", C2L_CLICK_URL, 1024},
       {"ReceiveIphoneModel", "x", C2L_IPHONE_MODEL},
@@ -141,11 +262,19 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
     Answer(answer, argument);
     EXPECT_THAT(TakeEvents(), ElementsAre(Raised(event, payload))) << answer;
   }
-  Answer("OnVJSDKVideoError", "x");
+  for (const char* silent :
+       {"OnVJSDKVideoError", "CallEnterGameRoom", "LoginResult", "onRefreshUserToken", "OnVJSDKInit"}) {
+    Answer(silent, "0");
+  }
+  Answer("CallEnterGameRoom", "");
   Answer("OnCancelWxLogin", std::nullopt);
-  Answer("CallEnterGameRoom", "0");
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_HIDE_WAIT_PANEL)));
+  EXPECT_THAT(logged(), testing::Contains(testing::Field(&engine::LogMessage::text, "OnVJSDKInit: 0")));
   EXPECT_EQ(Lua("return tool.YbSDKChannelId .. tool.YbSDKChannelType .. tool.YbSDKCPSChannelId"), "channel4cps");
+  EXPECT_THAT(logged(),
+              testing::Contains(testing::Field(
+                  &engine::LogMessage::text, R"( 广告结果----- {"adType":1,"adUnitId":"u","eventType":3,"Token":"***",)"
+                                             R"("AdvertObject":"7","AdvertFuncType":1,"AdvertFuncId":2})")));
   ExpectNotLogged("hush");
 }
 
@@ -173,6 +302,20 @@ TEST_F(BridgeTest, AMalformedAnswerIsOneErrorLineAndRaisesNothing) {
   ExpectNotLogged("hush");
 }
 
+TEST_F(BridgeTest, APhotoMayLieInASubFolderButNotOutsideTheDataFolder) {
+  engine::WriteFileAtomically(dataFolder() + "/album/a.png", "picture");
+  const testing_support::TemporaryFolder elsewhere;
+  const std::string outside =
+      "album/../" + std::filesystem::relative(elsewhere.Write("b.png", "picture"), dataFolder()).string();
+  Answer("OnCallGetPhoto", "album/./a.png");
+  Step(2);
+  EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_PHOTO_CALLBACK, dataFolder() + "/album/./a.png")));
+  Answer("OnCallGetPhoto", outside);
+  Step(2);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre("The file '" + outside + "' lies outside the data folder"));
+}
+
 TEST_F(BridgeTest, TheNotchFlagIsStoredEvenWhenTheInsetsFail) {
   const auto& metrics = UI::UIFramework::UIGlobal::Instance();
   Answer("OnCallBackIsIphoneX", "True,80,0,2260");
@@ -182,6 +325,19 @@ TEST_F(BridgeTest, TheNotchFlagIsStoredEvenWhenTheInsetsFail) {
   EXPECT_EQ(metrics.IphoneXSafeAreaLeft, 80);
   EXPECT_EQ(metrics.IphoneXSafeAreaRight, 96);
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(BridgeTest, OnlyATabletFitsTheRootCanvasToTheWidth) {
+  auto& tree = UI::UIFramework::UILayerTree::Instance();
+  if (!tree.GuiRootCanvas) tree.GuiRootCanvas = engine::Node::Create("GuiRootCanvas");
+  auto& scaler = tree.GuiRootCanvas->GetOrAddComponent<engine::CanvasScaler>();
+  const auto& metrics = UI::UIFramework::UIGlobal::Instance();
+  for (const auto& [answer, tablet] : {std::pair{"0", false}, {"1", true}, {" 2 ", false}}) {
+    scaler.matchWidthOrHeight = 1;
+    Answer("OnCallBackIsIpad", answer);
+    EXPECT_EQ(metrics.IsIpad, tablet) << answer;
+    EXPECT_EQ(scaler.matchWidthOrHeight, tablet ? 0.f : 1.f) << answer;
+  }
 }
 
 TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
@@ -204,10 +360,13 @@ TEST_F(BridgeTest, ReceiptsAndVoiceMessagesReachTheirScriptFunctions) {
 }
 
 TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
+  const float volume = AudioManager::Instance().Volume();
+  ASSERT_GT(volume, 0);
   Lua(R"(receiver:WriteVoiceToFile("#!AMR\n" .. (string.char(0x3C) .. ("\0"):rep(31)):rep(25)) receiver:VoiceCallBack("Voice/audio.amr"))");
   Step(5);
   EXPECT_THAT(TakeEvents(), ElementsAre(Raised(C2L_START_PLAY_VOICE)));
   EXPECT_EQ(Lua("return receiver.IosVoice.isPlaying"), true);
+  EXPECT_EQ(AudioManager::Instance().Volume(), 0) << "the game is silent while a message plays";
 
   int ends = 0;
   VoiceTimer::AddTimer(
@@ -219,14 +378,51 @@ TEST_F(BridgeTest, AVoiceFilePlaysThroughTheEngine) {
   EXPECT_EQ(ends, 0);
   StepSeconds(2);
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(AudioManager::Instance().Volume(), volume) << "the sound comes back once the message has played";
   EXPECT_EQ(PluginToolCallBack::UrlEncode("\na"), "%0a%61");
+}
+
+TEST_F(BridgeTest, TheReportsKeepOnlyWholeListsAndVoiceFilesLieInTheTalkFolder) {
+  const std::string device = "model,maker,14,carrier,id,10.0.0.1,1080,2400,1,4G,id2";
+  lua().SetGlobal("device", device);
+  lua().SetGlobal("talk", dataFolder() + "/talk");
+  EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), true);
+  const std::pair<const char*, bool> cases[] = {
+      {"receiver:RefreshPhoneData()", true},
+      {"receiver:NoticePhoneData(device:sub(1, -5))", true},
+      {"receiver:NoticePhoneData(device)", false},
+      {"receiver:RefreshPhoneData()", false},
+      {"receiver:SendPlayerPostData(('x,'):rep(16) .. 'x')", true},
+      {"receiver:SendPlayerPostData(('x,'):rep(17) .. 'x')", false},
+      {"receiver:TalkTime('4') receiver:TalkTime('4s')", true},
+  };
+  for (const auto& [call, fails] : cases) {
+    if (fails) {
+      EXPECT_FALSE(LuaError(call).empty()) << call;
+    } else {
+      Lua(call);
+    }
+  }
+  EXPECT_EQ(Lua("return receiver:GetPhoneData()"), device);
+  EXPECT_EQ(Lua("return receiver:CheckIsGetPhoneData()"), false);
+  EXPECT_EQ(Lua("return receiver.m_talkTime"), 4);
+
+  Lua("receiver:GetTalkDir(talk)");
+  engine::WriteFileAtomically(dataFolder() + "/talk/42.amr", "voice");
+  EXPECT_EQ(Lua("return receiver:VoiceFileExists(42)"), true);
+  EXPECT_EQ(Lua("return receiver:VoiceFileExists(4)"), false);
 }
 
 TEST_F(BridgeTest, AScreenshotIsWrittenOnlyWithoutACallback) {
   const std::string file = dataFolder() + "/Screenshot/ScreenShotDefault.png";
+  auto& image = engine::Node::Create().AddComponent<engine::Image>();
+  PluginTool::Instance()->SetScreenshotImage(&image);
+  std::filesystem::create_directories(dataFolder() + "/Screenshot");
+  PluginTool::Instance()->SetScreenshotImage(&image);
+  EXPECT_FALSE(image.sprite()) << "without the folder or the file the picture stays as it was";
+
   Lua("tool:DoScreenshotWithQRCode()");
   Step();
-  auto& image = engine::Node::Create().AddComponent<engine::Image>();
   PluginTool::Instance()->SetScreenshotImage(&image);
   EXPECT_EQ(engine::Require(image.sprite()).rect.width, 1334);
 
@@ -255,11 +451,17 @@ TEST_F(BridgeTest, QrCodesScanWithAndWithoutAnIcon) {
 
   engine::Texture2D icon(1, 1);
   icon.Resize(64, 64, {255, 0, 0});
-  const auto marked = QrCode::GenerateQRImage(url, 256, icon);
-  EXPECT_EQ(Scan(*marked), url);
+  auto& image = engine::Node::Create().AddComponent<engine::RawImage>();
+  PluginToolCallBack::Instance()->SetQCodeImageByUrl(image, icon, url);
+  const auto& marked = dynamic_cast<const engine::Texture2D&>(*image.texture());
+  EXPECT_NE(&marked, plain.get());
+  EXPECT_EQ(marked.width(), 256);
+  EXPECT_EQ(Scan(marked), url);
   for (const int at : {95, 96, 160, 161})
-    EXPECT_EQ(marked->GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
-  EXPECT_THROW(QrCode::GenerateQRImage(std::string(2000, 'x'), 256, icon), engine::ArgumentError);
+    EXPECT_EQ(marked.GetPixel(at, at) == engine::Color::Red(), at >= 96 && at <= 160) << at;
+  EXPECT_THROW(PluginToolCallBack::GenerateQRImage(std::string(2000, 'x'), 256, 256, image, icon),
+               engine::ArgumentError);
+  EXPECT_EQ(image.texture().get(), &marked) << "a code that cannot be made leaves the picture as it was";
 }
 
 }  // namespace

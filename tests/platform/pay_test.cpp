@@ -115,6 +115,33 @@ TEST_F(PayTest, AnAppStorePurchaseSendsItsReceipt) {
             R"("identInfor":{"orderId":"77","payMoney":3000000000,"recipient":"receipt"}}})");
 }
 
+TEST_F(PayTest, AnotherPayTypeUsesThePreviousAddressAndAnIncompletePrepayPaysNothing) {
+  Prepay(2);
+  NextRequest();
+  NextEvents();
+  Prepay(3);
+  EXPECT_EQ(NextRequest().path, "/heskappalipay");
+  EXPECT_THAT(NextEvents(), ElementsAre(Raised(C2L_NOTICE_RECHARGE_TO_SER)));
+  Lua("tool:ReqAwakeUpPaySDK()");
+  EXPECT_EQ(TakeCalls(), "");
+
+  server.Serve("/heskappwxpay", R"({"code": 1000, "content": {"orderId": 78, "paysign": {"appid": "a"}}})");
+  Prepay(1);
+  NextRequest();
+  NextEvents();
+  EXPECT_THAT(LuaError("tool:ReqAwakeUpPaySDK()"), HasSubstr("partnerid"));
+  EXPECT_EQ(TakeCalls(), "");
+
+  server.Serve("/plain", "not even JSON");
+  Lua(R"(pay:CallSerPost(url .. 'plain', '{"a":1}'))");
+  const HttpRequest plain = NextRequest();
+  EXPECT_EQ(plain.header("CLEARANCE"), "HUSH_VALUE");
+  EXPECT_EQ(plain.body, R"({"a":1})");
+  Step(5);
+  world().NotifyQuit();
+  EXPECT_THAT(TakeEvents(), IsEmpty()) << "a plain post reports nothing, and is not a payment in flight";
+}
+
 TEST_F(PayTest, EveryFailureReachesTheScriptsAndLeavesNothingPending) {
   const std::pair<HttpAnswer, RaisedEvent> cases[] = {{{R"({"code":1001})"}, Message("23", 1001)},
                                                       {{kPrepaid, 500}, Message("22", 500)},

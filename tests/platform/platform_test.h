@@ -10,6 +10,26 @@
 #include "shell/web/web_request_tool.h"
 #include "support/shell_test.h"
 
+/// The activity's calls since the last time, as `method('text', 1, 2.5f, 2.5d)`.
+inline std::string TakeActivityCalls() {
+  using Kind = engine::Value::Kind;
+  std::string text;
+  for (const auto& call :
+       static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls()) {
+    std::vector<std::string> arguments;
+    for (const engine::Value& value : call.arguments) {
+      const Kind kind = value.kind();
+      arguments.push_back(engine::Format(kind == Kind::Text     ? "'{0}'"
+                                         : kind == Kind::Float  ? "{0}f"
+                                         : kind == Kind::Double ? "{0}d"
+                                                                : "{0}",
+                                         value));
+    }
+    text += call.method + "(" + engine::Join(arguments, ", ") + ")";
+  }
+  return text;
+}
+
 /// The platform services as start-up leaves them. Scripts have them as `tool`, `receiver` and `pay`.
 class PlatformTest : public testing_support::ShellTest {
  protected:
@@ -24,25 +44,7 @@ class PlatformTest : public testing_support::ShellTest {
     Lua("tool, receiver, pay = PluginTool.Instance, PluginToolCallBack.Instance, PurchaseSerPost.Instance");
   }
 
-  /// The activity's calls since the last time, as `method('text', 1, 2.5f, 2.5d)`.
-  static std::string TakeCalls() {
-    using Kind = engine::Value::Kind;
-    std::string text;
-    for (const auto& call :
-         static_cast<engine::LocalActivity&>(*engine::State<engine::NativeBridge>().activity).TakeCalls()) {
-      std::vector<std::string> arguments;
-      for (const engine::Value& value : call.arguments) {
-        const Kind kind = value.kind();
-        arguments.push_back(engine::Format(kind == Kind::Text     ? "'{0}'"
-                                           : kind == Kind::Float  ? "{0}f"
-                                           : kind == Kind::Double ? "{0}d"
-                                                                  : "{0}",
-                                           value));
-      }
-      text += call.method + "(" + engine::Join(arguments, ", ") + ")";
-    }
-    return text;
-  }
+  static std::string TakeCalls() { return TakeActivityCalls(); }
 
   /// Sends a native answer and lets it arrive.
   void Answer(std::string method, std::optional<engine::Value> argument) {

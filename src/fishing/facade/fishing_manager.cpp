@@ -33,7 +33,7 @@ void FishingManager::InitBasic() {
 void FishingManager::ShareView() const {
   const engine::Ref<FishingObject> view = fishingObject;
   const auto shown = [view] { return view && view->node().activeInHierarchy(); };
-  scene::SetFishingViewSource({
+  scene::SetFishingViewFacts({
       .camera = [view] { return view ? view->FishingCamera() : nullptr; },
       .shown = shown,
       .castRange = [view, shown]() -> std::optional<engine::Ray> {
@@ -41,7 +41,7 @@ void FishingManager::ShareView() const {
         const engine::Transform& marker = view->_CastCtrl->_RangeCurr->transform();
         return engine::Ray{marker.position(), marker.forward()};
       },
-      .photo = [view]() -> std::shared_ptr<engine::Texture> {
+      .catchPhoto = [view]() -> std::shared_ptr<engine::Texture> {
         return view && view->cameraX ? view->cameraX->GetPhoto() : nullptr;
       },
   });

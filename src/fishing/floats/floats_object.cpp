@@ -212,7 +212,9 @@ void FloatsObject::TweenLocalMove(float delay, float duration, Vector3 value) {
 }
 
 void FloatsObject::TweenLocalMoveNum(float delay, float duration, int num) {
-  TweenLocalMove(delay, duration, {0, 0, -static_cast<float>(floatsNum - num) * floatsNumUnitLength});
+  // In floats, since a script's number may lie anywhere in the int range.
+  const float marks = static_cast<float>(floatsNum) - static_cast<float>(num);
+  TweenLocalMove(delay, duration, {0, 0, -marks * floatsNumUnitLength});
 }
 
 void FloatsObject::UpdateRipple() {

@@ -175,7 +175,7 @@ void PluginToolCallBack::ReportPayment(Text text, int result) {
 std::shared_ptr<engine::Texture2D> PluginToolCallBack::SetQCodeImage(Text url) {
   if (url) {
     engine::Texture2D& texture = engine::Require(Qcoded);
-    texture.SetPixels(QrCode::Encode(*url, texture.width(), texture.height()));
+    texture.SetPixels(Encode(*url, texture.width(), texture.height()));
     texture.Apply();
   }
   return Qcoded;
@@ -184,7 +184,16 @@ std::shared_ptr<engine::Texture2D> PluginToolCallBack::SetQCodeImage(Text url) {
 void PluginToolCallBack::SetQCodeImageByUrl(engine::RawImage& image, Text url) { image.SetTexture(SetQCodeImage(url)); }
 
 void PluginToolCallBack::SetQCodeImageByUrl(engine::RawImage& image, const engine::Texture2D& icon, String url) {
-  image.SetTexture(QrCode::GenerateQRImage(url, kQrCodeSize, icon));
+  GenerateQRImage(url, kQrCodeSize, kQrCodeSize, image, icon);
+}
+
+std::vector<engine::Color32> PluginToolCallBack::Encode(String text, int width, int height) {
+  return QrCode::Encode(text, width, height);
+}
+
+void PluginToolCallBack::GenerateQRImage(String content, int width, int height, engine::RawImage& image,
+                                         const engine::Texture2D& icon) {
+  image.SetTexture(QrCode::GenerateQRImage(content, width, height, icon));
 }
 
 // The older voice messages.

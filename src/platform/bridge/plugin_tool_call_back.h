@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/bytes.h"
 #include "engine/core/callback.h"
 #include "engine/core/text.h"
+#include "engine/math/color.h"
 #include "foundation/singleton/singleton_component.h"
 #include "shell/events/host_dispatcher.h"
 
@@ -124,6 +127,11 @@ class PluginToolCallBack : public GameBase::SingletonExt::SingletonComponent<Plu
   void SetQCodeImageByUrl(engine::RawImage& image, Text url);
   /// In a texture of its own, with `icon` in the middle.
   void SetQCodeImageByUrl(engine::RawImage& image, const engine::Texture2D& icon, String url);
+  /// Upright, as rows from the bottom.
+  static std::vector<engine::Color32> Encode(String text, int width, int height);
+  /// Gives `image` a new texture, of the code turned a quarter turn with `icon` over its middle.
+  static void GenerateQRImage(String content, int width, int height, engine::RawImage& image,
+                              const engine::Texture2D& icon);
 
   // The older voice messages, which the native side records and plays. One is put together at a time.
   engine::Ref<engine::AudioSource> IosVoice;

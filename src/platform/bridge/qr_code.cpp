@@ -47,15 +47,15 @@ std::vector<Color32> Encode(const std::string& text, int width, int height) {
   return pixels;
 }
 
-std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int size,
+std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int width, int height,
                                                    const engine::Texture2D& icon) {
-  const Matrix matrix(content, QR_ECLEVEL_H, 1, size, size);
-  const auto texture = std::make_shared<engine::Texture2D>(size, size);
+  const Matrix matrix(content, QR_ECLEVEL_H, 1, width, height);
+  const auto texture = std::make_shared<engine::Texture2D>(width, height);
   const int reachX = icon.width() / 2, reachY = icon.height() / 2;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       // An icon of even size covers a row and a column more than it has; its wrap mode fills them.
-      const int dx = x - size / 2, dy = y - size / 2;
+      const int dx = x - width / 2, dy = y - height / 2;
       const bool covered = std::abs(dx) <= reachX && std::abs(dy) <= reachY;
       texture->SetPixel(x, y, covered ? icon.GetPixel(dx + reachX, dy + reachY) : matrix.At(y, x).ToColor());
     }

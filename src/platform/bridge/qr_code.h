@@ -13,7 +13,8 @@ namespace QrCode {
 /// Upright, at error-correction level M, as rows from the bottom.
 std::vector<engine::Color32> Encode(const std::string& text, int width, int height);
 
-/// Turned a quarter turn, at level H so that it still reads with `icon` over its middle.
-std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int size, const engine::Texture2D& icon);
+/// Turned a quarter turn, at level H so that it still reads with `icon` over its middle. Meant for a square.
+std::shared_ptr<engine::Texture2D> GenerateQRImage(const std::string& content, int width, int height,
+                                                   const engine::Texture2D& icon);
 
 }  // namespace QrCode

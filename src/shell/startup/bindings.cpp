@@ -1,6 +1,7 @@
 #include "shell/startup/bindings.h"
 
 #include "engine/core/describe.h"
+#include "engine/render/camera.h"
 #include "shell/startup/drive_lua.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/lua_extend.h"
@@ -59,6 +60,8 @@ void RegisterNodeHelpers(engine::Types& types) {
       .Static("AddGoComponent", &AddGoComponent)
       .Static("AddCharacterComponent", &AddCharacterComponent)
       .Static("GetComponent", &GetComponent)
+      .Static("AddTouchTargetCtrl", &AddTouchTargetCtrl)
+      .Static("AddCharacterTouchCtrl", &AddCharacterTouchCtrl)
       .Static("CreateGameObject", &CreateGameObject)
       .Static("InstantiateGameObject", &InstantiateGameObject)
       .Static("TransformScaleToLocal", &TransformScaleToLocal)

@@ -12,6 +12,7 @@
 #include "scene/scene_object.h"
 #include "shell/web/secrets.h"
 #include "shell/web/www_util.h"
+#include "ui/events/touch_target_ctrl.h"
 
 namespace Extend::LuaExtend {
 namespace {
@@ -56,6 +57,21 @@ ComponentRef AddCharacterComponent(int characterId, std::string_view typeName) {
   const auto character = CharacterManager::Instance().GetCharacter(characterId);
   if (!character || typeName != "BoxCollider") return nullptr;
   return RequireComponent<engine::BoxCollider>(*character);
+}
+
+void AddTouchTargetCtrl(const NodeRef& targetGo, engine::Camera& camera, const TapFunction& function) {
+  if (targetGo) InitTouchTargetCtrl(targetGo->GetOrAddComponent<ComponentExt::TouchTargetCtrl>(), camera, function);
+}
+
+void InitTouchTargetCtrl(ComponentExt::TouchTargetCtrl& touchCtrl, engine::Camera& camera,
+                         const TapFunction& function) {
+  touchCtrl.Init(camera, [function](engine::Node& tapped) { function(tapped); });
+}
+
+void AddCharacterTouchCtrl(int characterId, engine::Camera& camera, const TapFunction& function) {
+  if (const auto character = CharacterManager::Instance().GetCharacter(characterId)) {
+    AddTouchTargetCtrl(&character->node(), camera, function);
+  }
 }
 
 ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName) {

@@ -7,6 +7,13 @@
 #include "shell/web/web_request_tool.h"
 #include "ui/scroll/loop_scroll_rect.h"
 
+namespace engine {
+class Camera;
+}
+namespace ComponentExt {
+class TouchTargetCtrl;
+}
+
 /// The scripts' helpers for nodes, components and the web. A missing node, an unknown character and an unknown name
 /// give nothing, without a message.
 namespace Extend::LuaExtend {
@@ -23,6 +30,13 @@ ComponentRef AddGoComponentByReflect(const NodeRef& obj, std::string_view typeNa
 ComponentRef AddCharacterComponent(int characterId, std::string_view typeName);
 /// "MeshRenderer", "Character", "SceneObject" or "NavMeshAgent".
 ComponentRef GetComponent(const NodeRef& obj, std::string_view typeName);
+
+/// A tap on the object through `camera` calls `function` with the object. An object keeps its first function.
+using TapFunction = engine::Callback<void(engine::Node&)>;
+void AddTouchTargetCtrl(const NodeRef& targetGo, engine::Camera& camera, const TapFunction& function);
+void InitTouchTargetCtrl(ComponentExt::TouchTargetCtrl& touchCtrl, engine::Camera& camera, const TapFunction& function);
+/// The same for the node of a character, when it exists.
+void AddCharacterTouchCtrl(int characterId, engine::Camera& camera, const TapFunction& function);
 
 engine::Node& CreateGameObject(std::string name);
 /// A copy of a node or an instance of a template; nothing for any other object.

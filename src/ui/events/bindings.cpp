@@ -6,9 +6,14 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
 #include "ui/events/button_listener_record.h"
+#include "ui/events/button_scale.h"
 #include "ui/events/gui_event_handler.h"
 #include "ui/events/long_press_button.h"
+#include "ui/events/pointer_down_up_handler.h"
+#include "ui/events/pointer_pass_handler.h"
 #include "ui/events/press_button.h"
+#include "ui/events/touch_target_ctrl.h"
+#include "ui/text/text_pic.h"
 
 using namespace engine;
 using GuiExtend::GuiEventType;
@@ -72,6 +77,9 @@ void RegisterRelay(Types& types) {
       .Method("OnMove", &Base::OnMove)
       .Method("OnSubmit", &Base::OnSubmit)
       .Method("OnCancel", &Base::OnCancel)
+      .Static("PointerEvetCallBackFunc", [](const Base::PointerEvetCallBackFunc& f) { return f; })
+      .Static("BaseEvtCallBackFunc", [](const Base::BaseEvtCallBackFunc& f) { return f; })
+      .Static("AxisEvtCallBackFunc", [](const Base::AxisEvtCallBackFunc& f) { return f; })
       .Static("AddSingleListener", &Base::AddSingleListener)
       .Static("AddListener", &Base::AddListener)
       .Static("RegLuaFunc", &Base::RegLuaFunc)
@@ -112,6 +120,7 @@ void RegisterListenerApi(Types& types) {
       .Static("AddSliderValueChangeListener", &H::AddSliderValueChangeListener)
       .Static("AddScrollRectValueChangeListener", &H::AddScrollRectValueChangeListener)
       .Static("AddScrollbarValueChangeListener", &H::AddScrollbarValueChangeListener)
+      .Static("AddTextPicHrefClickListener", &H::AddTextPicHrefClickListener)
       .Static("AddButtonClickListener", &H::AddButtonClickListener)
       .Static("RemoveButtonClickListener", &H::RemoveButtonClickListener)
       .Static("AddButtonClickListenerToHead", &H::AddButtonClickListenerToHead)
@@ -141,6 +150,24 @@ void RegisterPressComponents(Types& types) {
   types.Component<LongPressButton>("LongPressButton")
       .Method("AddListener", &LongPressButton::AddListener)
       .Method("DoAction", &LongPressButton::DoAction);
+  types.Component<ButtonScale>("ButtonScale")
+      .Method("OnPointerDown", &ButtonScale::OnPointerDown)
+      .Method("OnPointerUp", &ButtonScale::OnPointerUp)
+      .Method("UpdateState", &ButtonScale::UpdateState);
+  types.Component<ComponentExt::TouchTargetCtrl>("ComponentExt.TouchTargetCtrl")
+      .Method("Init", &ComponentExt::TouchTargetCtrl::Init);
+}
+
+void RegisterPassComponents(Types& types) {
+  using namespace Core::Events;
+  types.Component<PointerPassHandler>("Core.Events.PointerPassHandler")
+      .Member("isPassOneLayer", &PointerPassHandler::isPassOneLayer);
+  types.Component<BaseUnblockPointerHandler>("Core.Events.BaseUnblockPointerHandler");
+  types.Component<PointerDownUpHandler, BaseUnblockPointerHandler>("Core.Events.PointerDownUpHandler")
+      .Property("onPointerDown", &PointerDownUpHandler::onPointerDown)
+      .Property("onPointerUp", &PointerDownUpHandler::onPointerUp);
+  types.Statics("Core.Events.PointerHandlerLuaExtend")
+      .Static("AddDownUpListener", &PointerHandlerLuaExtend::AddDownUpListener);
 }
 
 }  // namespace
@@ -150,4 +177,5 @@ void UI::RegisterEventTypes(Types& types) {
   RegisterRelay(types);
   RegisterListenerApi(types);
   RegisterPressComponents(types);
+  RegisterPassComponents(types);
 }

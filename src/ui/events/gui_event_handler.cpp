@@ -15,6 +15,7 @@
 #include "ui/events/button_listener_record.h"
 #include "ui/events/long_press_button.h"
 #include "ui/events/press_button.h"
+#include "ui/text/text_pic.h"
 
 using namespace engine;
 using Core::Events::ButtonListenerRecord;
@@ -151,6 +152,10 @@ void GuiEventHandler::AddScrollRectValueChangeListener(const Ref<Scroller>& scro
 
 void GuiEventHandler::AddScrollbarValueChangeListener(const Ref<Scrollbar>& scrollbar, const Callback<void(float)>& f) {
   if (scrollbar) scrollbar->onValueChanged.Add(f);
+}
+
+void GuiEventHandler::AddTextPicHrefClickListener(const Ref<TextPic>& textPic, const Callback<void(std::string)>& f) {
+  if (textPic) textPic->m_OnHrefClick.Add(f);
 }
 
 void GuiEventHandler::AddButtonClickListener(const Ref<Button>& button, const ButtonFunc& f) {

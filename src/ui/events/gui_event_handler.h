@@ -16,6 +16,7 @@ class Scrollbar;
 class Slider;
 class Toggle;
 }  // namespace engine
+class TextPic;
 
 /// The scripts' way to listen to UI objects: each call wraps a script function in an adapter and attaches it to the
 /// relay, the control's own event, or a press component that it adds when missing. A missing target does nothing.
@@ -70,6 +71,9 @@ class GuiEventHandler : public GuiEventHandlerBase {
                                                const engine::Callback<void(engine::Vector2)>& f);
   static void AddScrollbarValueChangeListener(const engine::Ref<engine::Scrollbar>& scrollbar,
                                               const engine::Callback<void(float)>& f);
+  /// `f` hears the href of each link that is clicked.
+  static void AddTextPicHrefClickListener(const engine::Ref<TextPic>& textPic,
+                                          const engine::Callback<void(std::string)>& f);
 
   /// Refused, with an error line, for a function already attached to this button.
   static void AddButtonClickListener(const engine::Ref<engine::Button>& button, const ButtonFunc& f);

@@ -9,8 +9,10 @@
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "ui/helpers/component_tables.h"
 #include "ui/helpers/utils_for_ui.h"
 #include "ui/layers/resolution_fitter.h"
+#include "ui/widgets/button_effect_show_ctrl.h"
 
 using namespace engine;
 using namespace UI::UIFramework;
@@ -68,6 +70,14 @@ void UI::RegisterHelperTypes(Types& types) {
       .Static("PadLeft", &PadLeft)
       .Static("GetDateTimeStr", &GetDateTimeStr)
       .Static("GetTestData", [] { return Bytes::Make("\1\2\3\4\5\6"); })
+
+      .Static("AddBtnEffectShowCtrlComp", &AddBtnEffectShowCtrlComp)
+      .Static("GetBtnEffectShowCtrlComp", &GetBtnEffectShowCtrlComp)
+      .Static("SetImageData", &SetImageData)
+      .Static("WorldPosToAnchored", &WorldPosToAnchored)
+      .Static("CompressImage", &CompressImage)
+      .Static("AddComponent", &UtilsForUI::AddComponent)
+      .Static("GetComponent", &UtilsForUI::GetComponent)
 
       .Static("Image2Base64String", &Image2Base64String)
       .Static("GetBase64String", &GetBase64String)

@@ -8,13 +8,18 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "engine/widgets/widget.h"
 #include "foundation/logging/log.h"
+#include "scene/capture/screen_shot_tool.h"
 #include "ui/layers/ui_layer_tree.h"
+#include "ui/widgets/button_effect_show_ctrl.h"
+#include "ui/widgets/sprite_manager.h"
 
 namespace UtilsForUI {
 
@@ -172,6 +177,37 @@ std::string GetDateTimeStr() {
   std::string text = DateTime::Now().Format("yyMMdd_HHmmss");
   std::puts(text.c_str());
   return text;
+}
+
+UI::ButtonEffectShowCtrl& AddBtnEffectShowCtrlComp(Node& object) {
+  return object.AddComponent<UI::ButtonEffectShowCtrl>();
+}
+
+Ref<UI::ButtonEffectShowCtrl> GetBtnEffectShowCtrlComp(const Ref<Node>& object) {
+  return object ? object->GetComponent<UI::ButtonEffectShowCtrl>() : nullptr;
+}
+
+void SetImageData(const Node& unitTemplate, std::string_view imagePath, std::string_view spritePrefix, int value,
+                  Node& parent) {
+  const std::vector<int> digits = DataValueToArray(value);
+  while (parent.childCount() < static_cast<int>(digits.size())) AddChild(&parent, &Instantiate(unitTemplate));
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const Ref<Node> holder = parent.GetChild(static_cast<int>(i)).FindChild(imagePath);
+    const Ref<Image> image = Require(holder).GetComponent<Image>();
+    SpriteManager::Instance().SetImage(image, std::string(spritePrefix) + std::to_string(digits[i]) + "_cn", true);
+  }
+}
+
+Vector2 WorldPosToAnchored(Vector2 worldPos, UiRect& rect) {
+  const Ref<Camera> camera = UI::UIFramework::UILayerTree::UICamera();
+  if (!camera) throw NullReferenceError("there is no UI camera");
+  const Vector3 screen = camera->WorldToScreenPoint(Vector3::From(worldPos));
+  return ScreenToLocal(rect, screen.xy(), camera).value_or(Vector2());
+}
+
+void CompressImage(const std::string& path, const Callback<void(MaybeText)>& f) {
+  Node& driver = Require(Node::Find("Driver"));
+  driver.GetOrAddComponent<ScreenShotTool>().CompressImage(path, [f](const MaybeText& chosen) { f(chosen); });
 }
 
 void Image2Base64String(const MaybeText& path) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/text.h"
 #include "engine/math/color.h"
 #include "engine/world/node.h"
@@ -15,6 +16,10 @@ class Canvas;
 class Image;
 class Text;
 }  // namespace engine
+
+namespace UI {
+class ButtonEffectShowCtrl;
+}
 
 /// The scripts' small chores round their windows. Those that only pass a call on to the engine are in bindings.cpp.
 namespace UtilsForUI {
@@ -62,6 +67,18 @@ std::vector<int> DataValueToArray(int value);
 std::string PadLeft(int value, int totalWidth);
 /// "yyMMdd_HHmmss", which is printed too.
 std::string GetDateTimeStr();
+
+UI::ButtonEffectShowCtrl& AddBtnEffectShowCtrlComp(engine::Node& object);
+engine::Ref<UI::ButtonEffectShowCtrl> GetBtnEffectShowCtrlComp(const engine::Ref<engine::Node>& object);
+
+/// Shows `value` with one digit image a child of `parent`, making children from `unitTemplate` while there are too
+/// few; the image of digit d below the child at `imagePath` asks for the sprite prefix + d + "_cn".
+void SetImageData(const engine::Node& unitTemplate, std::string_view imagePath, std::string_view spritePrefix,
+                  int value, engine::Node& parent);
+/// Where a point of the world lies in `rect`, as the UI camera sees both; (0, 0) when it cannot be seen.
+engine::Vector2 WorldPosToAnchored(engine::Vector2 worldPos, engine::UiRect& rect);
+/// Hands `f` the path of the picture to upload: the same one, a smaller copy, or none for a missing file.
+void CompressImage(const std::string& path, const engine::Callback<void(engine::MaybeText)>& f);
 
 /// Keeps the file's bytes for `GetBase64String`. A failure is an info line, and leaves nothing kept.
 void Image2Base64String(const engine::MaybeText& path);

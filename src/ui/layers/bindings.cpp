@@ -1,6 +1,7 @@
 #include "ui/bindings.h"
 
 #include "engine/core/describe.h"
+#include "engine/render/camera.h"
 #include "ui/layers/resolution_fitter.h"
 #include "ui/layers/ui_global.h"
 #include "ui/layers/ui_layer_tree.h"
@@ -16,7 +17,9 @@ void UI::RegisterLayerTypes(Types& types) {
       .StaticProperty("Instance", &UILayerTree::Instance)
       .Property("GuiRootCanvas", &UILayerTree::GuiRootCanvas)
       .Method("Init", &UILayerTree::Init)
-      .Method("AddToLayer", &UILayerTree::AddToLayer);
+      .Method("AddToLayer", &UILayerTree::AddToLayer)
+      .Method("BlurLayer", &UILayerTree::BlurLayer)
+      .ReadOnly("UICamera", [](UILayerTree&) { return UILayerTree::UICamera(); });
 
   types.Class<UIGlobal>("UI.UIFramework.UIGlobal")
       .StaticProperty("Instance", &UIGlobal::Instance)

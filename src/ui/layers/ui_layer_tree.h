@@ -7,6 +7,10 @@
 #include "engine/core/context.h"
 #include "engine/world/node.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace UI::UIFramework {
 
 /// The node of the first scene that holds the root canvas.
@@ -50,6 +54,11 @@ class UILayerTree : public engine::Object {
   void Init(engine::Node& root);
   /// Throws a KeyNotFoundError before `Init`, and for a number that is no layer.
   void AddToLayer(UILayer layer, const engine::Ref<engine::Node>& window);
+  /// The camera rig's UI camera; none before the rig exists.
+  static engine::Ref<engine::Camera> UICamera();
+  /// Lays the blurred, frozen picture of the scene behind a layer, or takes it away. Several windows may ask for it:
+  /// the picture goes when the last of them lets it go. Nothing happens for a layer that has no canvas.
+  void BlurLayer(UILayer layer, bool enable, float size, bool isShowUi);
 
  private:
   std::map<UILayer, engine::Ref<engine::Node>> canvases_;
