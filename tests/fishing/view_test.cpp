@@ -304,8 +304,7 @@ TEST_F(FishingSampleViewTest, APlainLandingStartsTheRockWhenTheMoveEnds) {
 
 TEST_F(FishingSampleViewTest, EveryStatusAfterEveryStatusKeepsThePosesFinite) {
   root().rod->SetRodAvatar("rod");
-  Lua("FishingManager.Instance:SetFishAvatar(1, 0, '101', 0.6, 0.3, 2, 0, true, Engine.Vector3(0, 0, 0), "
-      "Engine.Vector3(0, 0, 0), 1)");
+  root().fish->SetFish(1, 0, "101", 0.6f, 0.3f, 2, 0, true, {}, {}, 1);
   int change = 0;
   for (int from = 0; from < 8; ++from) {
     for (int to = 0; to < 8; ++to) {
