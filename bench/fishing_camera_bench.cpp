@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "allocations.h"
 #include "engine/world/node.h"
 #include "engine/world/world.h"
 #include "fishing/camera/camera_object.h"
+#include "fishing/fish/fish_object.h"
 #include "fishing/view/fishing_object.h"
 
 namespace Fishing::CameraX {
@@ -15,8 +18,8 @@ Node& Child(const char* name, Node& parent) {
   return child;
 }
 
-/// The camera part's own work in a frame of the fight: the fish projected twice, the follow and the mix of nine
-/// sources. The view's other parts are not here.
+/// The camera part's own work in a frame of the fight: the fish projected twice, the follow after a fish that
+/// swims to and fro across the screen, and the mix of nine sources. The view's other parts are not here.
 void FishingCameraFightFrame(benchmark::State& state) {
   engine::World world;
   Node& root = Node::Create("Fishing");
@@ -34,10 +37,18 @@ void FishingCameraFightFrame(benchmark::State& state) {
                        &camera.AudioSourceRodSFX, &camera.AudioSourceFishSFX, &camera.AudioSourceLineSFX}) {
     *source = Child("Sound", root).AddComponent<engine::AudioSource>();
   }
+  Node& fishNode = Child("Fish", root);
+  auto& fish = fishNode.AddComponent<FishObject>();
+  fish.root = &Child("FishRoot", fishNode).transform();
+  view.fish = fish;
   camera.Init();
   camera.SetStatus(States::FISHING_STATUS::Fight, 0);
   world.Step(1.f / 30);
-  bench::Measure(state, [&] { camera.UpdateStatus(); });
+  int frame = 0;
+  bench::Measure(state, [&] {
+    fish.root->SetLocalPosition({8 * std::sin(0.05f * static_cast<float>(++frame)), 0, 10});
+    camera.UpdateStatus();
+  });
 }
 BENCHMARK(FishingCameraFightFrame)->Unit(benchmark::kMicrosecond);
 

@@ -43,7 +43,7 @@ Ref<engine::NavAgent> Character::AddNavmeshAgent() {
 
 Ref<engine::BoxCollider> Character::AddBoxCollider() {
   if (!_ColliderCtrl) {
-    Obtain(_ColliderCtrl)->SetBoxCollider(RequireComponent<engine::BoxCollider>(*this));
+    Obtain(_ColliderCtrl, this)->SetBoxCollider(RequireComponent<engine::BoxCollider>(*this));
     _ColliderCtrl->SetRigidbody(RequireComponent<engine::RigidBody>(*this));
   }
   return _ColliderCtrl->BoxCollider();

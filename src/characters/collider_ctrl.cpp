@@ -1,5 +1,7 @@
 #include "characters/collider_ctrl.h"
 
+#include "characters/character.h"
+
 namespace Core::CharacterX {
 
 void ColliderCtrl::SetBoxCollider(const Ref<engine::BoxCollider>& collider) {
@@ -26,6 +28,7 @@ void ColliderCtrl::SetColliderSize(Vector3 size) {
 }
 
 void ColliderCtrl::Dispose() {
+  owner = nullptr;
   CallBack = nullptr;
   SetColliderEnable(false);
 }

@@ -9,6 +9,8 @@
 
 namespace Core::CharacterX {
 
+class Character;
+
 /// Takes the character's id and "TriggerEnter", "TriggerStay" or "TriggerExit".
 using TriggerCallBack = engine::Callback<void(int, std::string_view)>;
 
@@ -17,6 +19,10 @@ class ColliderCtrl final : public engine::Object, public IDispose {
  public:
   TriggerCallBack CallBack;
 
+  explicit ColliderCtrl(Ref<Character> owner = nullptr) : owner(std::move(owner)) {}
+
+  /// None once disposed.
+  const Ref<Character>& Owner() const { return owner; }
   const Ref<engine::BoxCollider>& BoxCollider() const { return box; }
   const Ref<engine::RigidBody>& Rigidbody() const { return body; }
   bool Enable() const { return enable; }
@@ -32,6 +38,7 @@ class ColliderCtrl final : public engine::Object, public IDispose {
   void Dispose() override;
 
  private:
+  Ref<Character> owner;
   Ref<engine::BoxCollider> box;
   Ref<engine::RigidBody> body;
   bool enable = true;

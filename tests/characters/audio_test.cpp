@@ -136,10 +136,17 @@ TEST_F(SoundTest, NamedPlayersFollowTheirGlobalVolumeAndOnlyMusicIsStopped) {
   EXPECT_TRUE(players.GetSoundPlayer("a")->IsPlaying());
   EXPECT_FALSE(players.GetSoundPlayer("a")->GetCurrentAudioClipName());
 
+  // Loads that end after their player has gone play nowhere.
+  players.GetSoundPlayer("a")->Stop();
   HoldUp(AssetType::Audio, "plop");
   players.PlaySound("b", "plop", false, false, 1, 1);
+  players.PlayMusic("b", "plop", false, false, 1, 1, 0);
+  const std::size_t nodes = world().nodeCount();
   engine::DestroyImmediate(players.GetSoundPlayer("b")->node());
+  engine::DestroyImmediate(players.GetMusicPlayer("b")->node());
   FinishLoads();
+  EXPECT_EQ(Heard(5), 0);
+  EXPECT_EQ(world().nodeCount(), nodes - 2);
 }
 
 TEST_F(SoundTest, ACharactersVoiceNeedsTheNamedPlayersManager) {

@@ -100,6 +100,24 @@ TEST_F(CharactersTest, TriggersAreReportedUntilTheCallbackRemovesTheCharacter) {
   EXPECT_THAT(heard, ElementsAre("TriggerEnter", "TriggerStay", "TriggerExit", "TriggerEnter"));
 }
 
+TEST_F(CharactersTest, TheBoxIsMadeOnceAndKeepsWhatWasSetOnIt) {
+  Character& character = NewCharacter();
+  int calls = 0;
+  character.SetColliderTriggerCallBack([&](int, std::string_view) { ++calls; });
+  const auto box = character.AddBoxCollider();
+  character.SetColliderEnable(false);
+  EXPECT_EQ(character.AddBoxCollider(), box);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_TRUE(character.ColliderCtrl()->Rigidbody()->isKinematic());
+  EXPECT_FALSE(character.ColliderCtrl()->CallBack);
+
+  const auto collider = character.ColliderCtrl();
+  EXPECT_EQ(collider->Owner().get(), &character);
+  registry().RemoveCharacter(character.CharacterId());
+  EXPECT_FALSE(collider->Owner());
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(CharactersTest, AThousandDressedCharactersLeaveNothingBehind) {
   Core::Audio::AudioPlayerManager::Init();
   const std::size_t nodes = world().nodeCount();

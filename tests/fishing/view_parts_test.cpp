@@ -7,6 +7,8 @@
 #include "fishing/camera/camera_object.h"
 #include "fishing/cast/cast_ctrl.h"
 #include "fishing/cast/input_ctrl.h"
+#include "fishing/fish/fish_object.h"
+#include "fishing/floats/floats_object.h"
 #include "fishing/view/fishing_object.h"
 #include "scene/scene_manager.h"
 #include "shell/assets/shader_manager.h"
@@ -126,6 +128,13 @@ TEST_F(ViewPartsTest, TouchingTheLandedFishSwingsItOnce) {
                                       {.name = "Swing", .id = engine::NameHash("Swing")}}});
   animator.SetGraph(graph);
   Child("Body", fish).AddComponent<engine::BoxCollider>();
+  auto& hooked = Node::Create("Hooked").AddComponent<FishObject>();
+  hooked.rotate2 = &Child("rotate2", hooked.node()).transform();
+  view->fish = hooked;
+  view->actionShow.fishSlideAngular = 30;
+  view->actionShow.fishRockAngular = 20;
+  view->actionShow.fishRockAngularFactor = 0.8f;
+  view->actionShow.fishRockTime = 0.5f;
   view->actionShow.fishSwingSoundPlayer = camera->AudioSourceEffectSFX;
   view->actionShow.fishSwingSound = Clip("swing");
   view->fishingStatus = FISHING_STATUS::Show;
@@ -147,6 +156,22 @@ TEST_F(ViewPartsTest, TouchingTheLandedFishSwingsItOnce) {
   EXPECT_TRUE(camera->ripple->enabled());
   EXPECT_EQ(engine::State<engine::Vibrator>().vibrations, 1);
   EXPECT_EQ(input->TouchPos(), engine::Vector2(50, 50));
+  EXPECT_FLOAT_EQ(hooked.fishRockAngleMax, 20);
+  EXPECT_FLOAT_EQ(hooked.fishRockAngleFactor, 0.8f);
+  EXPECT_FLOAT_EQ(hooked.fishRockSpeed, -40) << "the rock starts back the other way";
+
+  // A drag of 12 pixels in a frame turns the fish against it; with no finger it turns slowly on its own.
+  const float before = hooked.rotate2->localEulerAngles().y;
+  touches.FeedTouch(0, {62, 50});
+  Step(1, 0.1f);
+  input->UpdateInput();
+  EXPECT_NEAR(engine::DeltaAngle(before, hooked.rotate2->localEulerAngles().y), -12 * 0.1f * 30, 1e-3f);
+  touches.FeedLift(0);
+  Step(1, 0.1f);
+  Step(1, 0.1f);
+  const float alone = hooked.rotate2->localEulerAngles().y;
+  input->UpdateInput();
+  EXPECT_NEAR(engine::DeltaAngle(alone, hooked.rotate2->localEulerAngles().y), 0.1f * 30, 1e-3f);
 
   touches.FeedLift(0);
   Step();
@@ -163,6 +188,49 @@ TEST_F(ViewPartsTest, TheCastDisplayAnswersScreenPositionsThroughTheFishingCamer
   cast._CastGreat = &Node::Create("Great");
   EXPECT_THAT(cast.SetCastGreatPosition({0, 0, 5}), testing_support::Near({50, 50, 5}));
   EXPECT_EQ(cast.GetCastPerfectScreenPos(), Vector3()) << "a missing piece has no position";
+}
+
+TEST_F(ViewPartsTest, TheFollowTurnsAfterAFishThatLeavesTheMiddleOfTheScreen) {
+  auto& hooked = Node::Create("Hooked").AddComponent<FishObject>();
+  hooked.root = &Child("root", hooked.node()).transform();
+  hooked.root->SetPosition({0, 0, 10});
+  view->fish = hooked;
+  camera->cameraFollowEnable = true;
+  camera->Init();
+  camera->SetStatus(FISHING_STATUS::Fight, 0);
+  engine::Transform& follow = *camera->root->parent();
+  const auto yaw = [&] { return engine::DeltaAngle(0, follow.localEulerAngles().y); };
+
+  // Inside the band nothing turns.
+  hooked.root->SetPosition({1, 0, 10});
+  Step();
+  camera->UpdateStatus();
+  EXPECT_FLOAT_EQ(yaw(), 0);
+  // Out to the right it follows, smoothly, toward the fish.
+  for (int i = 0; i < 30; ++i) {
+    hooked.root->SetPosition({6 + 0.1f * i, 0, 10});
+    Step();
+    camera->UpdateStatus();
+  }
+  EXPECT_GT(yaw(), 5);
+  EXPECT_LE(yaw(), 30 + 5) << "it stops once past its limit";
+  // A change of status puts the pivot back.
+  camera->SetStatus(FISHING_STATUS::Fight, 0);
+  EXPECT_FLOAT_EQ(yaw(), 0);
+}
+
+TEST_F(ViewPartsTest, FlyingToTheFloatStopsTheCastDistanceShortOfIt) {
+  auto& floats = Node::Create("Floats").AddComponent<Floats::FloatsObject>();
+  floats.root = &Child("root", floats.node()).transform();
+  floats.root->SetPosition({0, 0, 6});
+  view->floats = floats;
+  view->castCameraDistance = 1;
+  view->castTimeFactor = 2;
+  view->actionCast.cameraDuration3 = 0.5f;
+  camera->CastTo();
+  StepSeconds(1.1f);
+  EXPECT_THAT(camera->root->position(), testing_support::Near({0, 0, 5}, 1e-3f));
+  EXPECT_THAT(camera->root->forward(), testing_support::Near({0, 0, 1}, 1e-3f));
 }
 
 }  // namespace

@@ -265,13 +265,17 @@ TEST_F(FishingSampleViewTest, EachStatusPosesTheCameraAndTheRodFromItsRecordAndP
 
 TEST_F(FishingSampleViewTest, ACastPlacesTheFishAtTheCastDistanceAndTurnsTowardTheAim) {
   manager().SetCastPosition({0, 0, 7});
+  const engine::Transform& arrow = *root()._CastCtrl->TransArrow();
   root()._CastCtrl->TransArrow()->SetLocalEulerAngles({0, 30, 0});
   manager().SetStatus(1, 0);
+  // The aim's point at the cast distance, as it was when the cast began.
+  const Vector3 aim = arrow.position() + arrow.forward() * 7;
   EXPECT_THAT(root().floats->transform().localPosition(), Near({0, 0, 7}));
   EXPECT_THAT(root().fish->root->localPosition(), Near({0, 0, 7}));
   EXPECT_THAT(root().fish->fishMoveDir, Near({0, 0, 1}));
   StepSeconds(root().actionCast.cameraDuration2 + 0.1f);
-  EXPECT_NEAR(root()._Root->eulerAngles().y, 30, 0.5f);
+  const engine::Transform& pivot = *root()._Root;
+  EXPECT_LT(engine::Angle(pivot.forward(), (aim - pivot.position()).normalized()), 0.5f);
   manager().SetStatus(0, 0);
   EXPECT_THAT(root()._Root->localEulerAngles(), Near({0, 0, 0}));
 }

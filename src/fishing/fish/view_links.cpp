@@ -1,20 +1,10 @@
 #include "fishing/fish/view_links.h"
 
-#include <functional>
-
-#include "fishing/view/fishing_object.h"
-
-// The camera part and the cast display are built beside the hooked fish; until both are in the tree, the links do
-// what a view without those parts would.
-#if __has_include("fishing/camera/camera_object.h") && __has_include("fishing/cast/cast_ctrl.h")
-#define FISHING_FISH_LINKED 1
 #include "fishing/camera/camera_object.h"
 #include "fishing/cast/cast_ctrl.h"
-#endif
+#include "fishing/view/fishing_object.h"
 
 namespace Fishing::Fish::ViewLinks {
-
-#ifdef FISHING_FISH_LINKED
 
 void QuietFight(FishingObject& view) {
   if (!view.cameraX) return;
@@ -32,15 +22,5 @@ void RippleWater(FishingObject& view) {
 engine::Ref<engine::Transform> FishJumpParent(FishingObject& view) {
   return view._CastCtrl ? view._CastCtrl->TransFishJumpParent() : nullptr;
 }
-
-#else
-
-void QuietFight(FishingObject&) {}
-
-void RippleWater(FishingObject&) {}
-
-engine::Ref<engine::Transform> FishJumpParent(FishingObject&) { return nullptr; }
-
-#endif
 
 }  // namespace Fishing::Fish::ViewLinks

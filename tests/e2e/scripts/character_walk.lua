@@ -1,9 +1,12 @@
 -- Walks a dressed angler round the yard's crate onto its mat, and ends while he cheers.
 
+require("events")
 local Angler = require("angler")
 local characters = Core.CharacterX.CharacterManager.Instance
 
 Core.Asset.AssetManager.Instance:LoadAsset(3, "yard", function(asset) Engine.Instantiate(asset:GetAsset()) end, false)
+-- The interface is drawn over the yard's own view, not over a cleared screen.
+Game.CameraX.CameraManager.Instance:SetUICameraClearFlag(3)
 
 local angler = Angler.new(Engine.Vector3(-3, 0, 0))
 angler:onTrigger(function(id, kind)
