@@ -49,7 +49,7 @@ TEST_F(FishingFacadeWithoutViewTest, TheMastersAreKeptForTheView) {
   EXPECT_FLOAT_EQ(manager()._SFXVolume, 0.25f);
 }
 
-TEST(FishingFacadeTest, SignupResultIsTheMaskedBitOfTheDay) {
+TEST(FishingHelpersTest, SignupResultIsTheMaskedBitOfTheDay) {
   struct Case {
     int day, signupDay, index, result;
   };
@@ -60,11 +60,70 @@ TEST(FishingFacadeTest, SignupResultIsTheMaskedBitOfTheDay) {
   }
 }
 
-TEST(FishingFacadeTest, FeedbackStepsTowardTheTargetAndStopsThere) {
+TEST(FishingHelpersTest, FeedbackStepsTowardTheTargetAndStopsThere) {
   using Fishing::Utils::SimpleFeedbackFloat;
   EXPECT_FLOAT_EQ(SimpleFeedbackFloat(2, 6, 0.5f, 0.5f), 3);
   EXPECT_FLOAT_EQ(SimpleFeedbackFloat(2, 6, 4, 1), 6);
   EXPECT_THAT(Fishing::Utils::SimpleFeedback({0, 0, 0}, {4, 8, 0}, 0.25f, 1), Near({1, 2, 0}));
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+class FishingFacadeTest : public FishingTest {
+ protected:
+  FishingFacadeTest() {
+    FishingManager::Init();
+    manager().InitBasic();
+    manager().InitFishing();
+    manager().SetStatus(0, 0);
+  }
+
+  std::string Script(const std::string& source) { return LuaError("local m = FishingManager.Instance " + source); }
+};
+
+TEST_F(FishingFacadeTest, TheRodBendTakesTheLengthFormWhateverTheNumbers) {
+  ASSERT_EQ(Script("m:SetRodBendInfo(2, 3, 0.5)"), "");
+  EXPECT_FLOAT_EQ(root().rod->boneBendLength, 3);
+  EXPECT_FLOAT_EQ(root().rod->boneBendFactor, 0.5f);
+}
+
+TEST_F(FishingFacadeTest, TheLineColourIsTakenAsAColourOrAsText) {
+  ASSERT_EQ(Script("m:SetLineColor('#0000ff')"), "");
+  EXPECT_EQ(root().line->lineColor, engine::Color::Blue());
+  ASSERT_EQ(Script("m:SetLineColor(Engine.Color(0, 1, 0, 1))"), "");
+  EXPECT_EQ(root().line->lineColor, engine::Color::Green());
+}
+
+TEST_F(FishingFacadeTest, TheStickTurnsTheIdleAimBeforeABoutAndPullsTheRodDuringIt) {
+  const engine::Transform& aim = *root()._InputCtrl->_IdleRotateTrans.at(0);
+  ASSERT_EQ(Script("m:SetJoystickPosition(false, Engine.Vector2(1, 0))"), "");
+  EXPECT_NEAR(aim.localEulerAngles().y, 270, 0.01f);  // the idle aim points away from the stick
+
+  manager().SetStatus(4, 0);
+  ASSERT_EQ(Script("m:SetJoystickDirection(Engine.Vector2(0.5, -1))"), "");
+  // It moves toward the stick, smoothed.
+  EXPECT_THAT(root().rod->joystickFollowPosition.normalized(), Near(Vector3{0.5f, 0, -1}.normalized()));
+  EXPECT_NEAR(aim.localEulerAngles().y, 270, 0.01f);
+}
+
+TEST_F(FishingFacadeTest, FightSoundsPlayOnlyForAnIndexOfTheList) {
+  const AudioSource& player = *root().actionFight.FightAudioPlayer;
+  const std::pair<int, bool> cases[] = {{-1, false}, {3, false}, {0, true}};
+  for (const auto& [index, plays] : cases) {
+    manager().PlayFightSound(index);
+    EXPECT_EQ(player.isPlaying(), plays) << index;
+  }
+}
+
+TEST_F(FishingFacadeTest, DirectionsWithoutAFishPartAreStraightAhead) {
+  EXPECT_THAT(manager().GetFishingEulerAngles(), Near({0, 0, 0}));
+  root().fish = nullptr;
+  EXPECT_EQ(Lua("return tostring(FishingManager.Instance:GetFishForward())").text(), "(0, 0, 1)");
+  EXPECT_EQ(Lua("return FishingManager.Instance:GetFishPosition().z").number(), 0);
 }
 
 }  // namespace

@@ -4,7 +4,17 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "fishing/camera/camera_object.h"
+#include "fishing/cast/cast_ctrl.h"
+#include "fishing/cast/input_ctrl.h"
 #include "fishing/facade/fishing_manager.h"
+#include "fishing/fish/fish_object.h"
+#include "fishing/floats/floats_object.h"
+#include "fishing/line/box_object.h"
+#include "fishing/line/line_object.h"
+#include "fishing/rod/rod_object.h"
+#include "fishing/skills/buff_ctrl.h"
+#include "fishing/skills/skill_ctrl.h"
 #include "support/shell_test.h"
 
 namespace testing_support {

@@ -1,7 +1,11 @@
+#include <cmath>
+
+#include "characters/character_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/world/clock.h"
 #include "fishing/view/fishing_fx.h"
 #include "fishing_test.h"
+#include "scene/world_cameras.h"
 
 namespace testing_support {
 namespace {
@@ -214,6 +218,149 @@ TEST_F(FishingViewTest, AnEffectRemovesItselfOnceItsLifetimeHasPassed) {
   EXPECT_EQ(parent->childCount(), 1);  // a lifetime of 0 lasts one frame
   Quarters(1);
   EXPECT_EQ(parent->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+/// The sample's own view, with every part.
+class FishingSampleViewTest : public FishingTest {
+ protected:
+  FishingSampleViewTest() {
+    Core::CharacterX::CharacterManager::Init();
+    FishingManager::Init();
+    manager().InitBasic();
+    manager().InitFishing();
+    manager().SetStatus(0, 0);
+  }
+
+  engine::Transform& CameraPivot() const { return *root().cameraX->root; }
+};
+
+TEST_F(FishingSampleViewTest, EachStatusPosesTheCameraAndTheRodFromItsRecordAndPassesItOn) {
+  struct Case {
+    int status;
+    Vector3 camera, rod;
+  };
+  const auto& view = root();
+  const Case cases[] = {
+      {0, view.actionIdle.cameraPosition, view.actionIdle.rodPosition},
+      {3, view.actionHit.cameraPosition, view.actionHit.rodPosition},
+      {7, view.actionFailure.cameraPosition, view.actionFailure.rodPosition},
+  };
+  for (const Case& c : cases) {
+    manager().SetStatus(c.status, 0);
+    EXPECT_THAT(CameraPivot().localPosition(), Near(c.camera)) << c.status;
+    EXPECT_THAT(view.rod->root->localPosition(), Near(c.rod)) << c.status;
+    for (const Ref<Fishing::BaseObject>& part : view.StatusParts()) {
+      const bool passedOn = part != Ref<Fishing::BaseObject>(view._BuffCtrl) && part != view._SkillCtrl;
+      EXPECT_EQ(static_cast<int>(part->fishingStatus), passedOn ? c.status : 0) << part->name();
+    }
+  }
+  EXPECT_EQ(view.fish->lastStatus, FISHING_STATUS::Hit);
+}
+
+TEST_F(FishingSampleViewTest, ACastPlacesTheFishAtTheCastDistanceAndTurnsTowardTheAim) {
+  manager().SetCastPosition({0, 0, 7});
+  const engine::Transform& arrow = *root()._CastCtrl->TransArrow();
+  root()._CastCtrl->TransArrow()->SetLocalEulerAngles({0, 30, 0});
+  manager().SetStatus(1, 0);
+  // The aim's point at the cast distance, as it was when the cast began.
+  const Vector3 aim = arrow.position() + arrow.forward() * 7;
+  EXPECT_THAT(root().floats->transform().localPosition(), Near({0, 0, 7}));
+  EXPECT_THAT(root().fish->root->localPosition(), Near({0, 0, 7}));
+  EXPECT_THAT(root().fish->fishMoveDir, Near({0, 0, 1}));
+  StepSeconds(root().actionCast.cameraDuration2 + 0.1f);
+  const engine::Transform& pivot = *root()._Root;
+  EXPECT_LT(engine::Angle(pivot.forward(), (aim - pivot.position()).normalized()), 0.5f);
+  manager().SetStatus(0, 0);
+  EXPECT_THAT(root()._Root->localEulerAngles(), Near({0, 0, 0}));
+}
+
+TEST_F(FishingSampleViewTest, ShowStopsAPlainLandingWhereTheRecordSaysTheFishEnds) {
+  manager().SetStatus(5, 0);
+  Quarters(1);  // the landing move is under way
+  manager().SetStatus(6, 0);
+  Quarters(2);
+  EXPECT_THAT(root().fish->root->localPosition(), Near(root().actionSuccess.N_FishLandEndPosition));
+  EXPECT_THAT(root().fish->root->localEulerAngles(), Near({0, 0, 0}));
+  EXPECT_THAT(CameraPivot().localEulerAngles(), Near(root().actionSuccess.N_CameraLandEndEulerAngles));
+}
+
+TEST_F(FishingSampleViewTest, APlainLandingStartsTheRockWhenTheMoveEnds) {
+  auto& success = root().actionSuccess;
+  const std::pair<float, float> cases[] = {{0.5f, 50}, {0, 0}};  // a rock of no length does not swing
+  for (const auto& [time, speed] : cases) {
+    success.N_FishRockAngular = 25;
+    success.N_FishRockTime = time;
+    manager().SetStatus(5, 0);
+    EXPECT_EQ(root().fish->fishRockAngleMax, 0);
+    StepSeconds(success.N_FishLandDuration + 0.1f);
+    EXPECT_GT(root().fish->fishRockAngleMax, 0);  // each swing of the rock shrinks it
+    EXPECT_LE(root().fish->fishRockAngleMax, 25);
+    EXPECT_FLOAT_EQ(root().fish->fishRockTime, time);
+    EXPECT_FLOAT_EQ(root().fish->fishRockSpeed, speed);
+  }
+}
+
+TEST_F(FishingSampleViewTest, EveryStatusAfterEveryStatusKeepsThePosesFinite) {
+  root().rod->SetRodAvatar("rod");
+  root().fish->SetFish(1, 0, "101", 0.6f, 0.3f, 2, 0, true, {}, {}, 1);
+  int change = 0;
+  for (int from = 0; from < 8; ++from) {
+    for (int to = 0; to < 8; ++to) {
+      manager().SetStatus(from, change % 3);
+      Quarters(1);
+      if (change % 5 == 0) manager().PauseFishing();
+      manager().SetStatus(to, change % 3);
+      Quarters(1);
+      manager().ResumeFishing();
+      if (change % 11 == 0) {
+        manager().DisposeFishing();
+        manager().InitFishing();
+      }
+      ++change;
+    }
+  }
+  root().node().ForEachInTree([](Node& node) {
+    const engine::Transform& pose = node.transform();
+    for (const float value : {pose.position().x, pose.position().y, pose.position().z, pose.rotation().x,
+                              pose.rotation().y, pose.rotation().z, pose.rotation().w}) {
+      ASSERT_TRUE(std::isfinite(value)) << node.name;
+    }
+  });
+}
+
+TEST_F(FishingSampleViewTest, ACallbackMayDisposeAndRestartTheView) {
+  Lua(R"(
+    local m = FishingManager.Instance
+    m:SetStatus(1, 0)
+    m:SetStatus(2, 0)
+    Extend.LuaExtendForFish.PlayFloatsAnimation(4, 3, 0.25, 2, 0, function(key)
+      m:DisposeFishing()
+      m:InitFishing()
+      m:SetStatus(0, key)
+    end))");
+  Quarters(4);
+  EXPECT_TRUE(root().isActive());
+  EXPECT_EQ(root().fishingStatus, FISHING_STATUS::Idle);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(FishingSampleViewTest, TheWorldsCamerasSeeTheViewOnlyWhileItIsShown) {
+  EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);
+  EXPECT_TRUE(scene::IsFishingViewShown());
+  const std::optional<engine::Ray> range = scene::ActiveCastRange();
+  ASSERT_TRUE(range);
+  EXPECT_THAT(range->origin, Near(root()._CastCtrl->_RangeCurr->transform().position()));
+
+  manager().DisposeFishing();
+  EXPECT_FALSE(scene::IsFishingViewShown());
+  EXPECT_FALSE(scene::ActiveCastRange());
+  EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);  // loaded, though not in use
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "engine/core/describe.h"
 #include "fishing/facade/fishing_manager.h"
 #include "fishing/facade/fishing_utils.h"
+#include "fishing/facade/forwards.h"
 #include "fishing/facade/lua_extend_for_fish.h"
 
 namespace Fishing {
 namespace {
 
 using engine::Description;
+using engine::Overload;
 using engine::Vector2;
 using engine::Vector3;
 using M = FishingManager;
@@ -42,7 +44,13 @@ void RegisterLifecycle(Description<M>& manager) {
       .Method("PlaySound", &M::PlaySound)
       .Method("PlayFX", &M::PlayFX)
       .Method("PlayEffectAudio", &M::PlayEffectAudio)
-      .Method("SetFishingAIGridConfigIndex", &M::SetFishingAIGridConfigIndex);
+      .Method("SetFishingAIGridConfigIndex", &M::SetFishingAIGridConfigIndex)
+      .Method(
+          "AddLineFightFX",
+          Overload<int, const std::string&, const std::string&, engine::Callback<void(int)>, float>(&M::AddLineFightFX))
+      .Method("AddLineFightFX",
+              Overload<int, const std::string&, const std::string&, engine::Callback<void(int)>, float, float>(
+                  &M::AddLineFightFX));
 }
 
 /// Members that answer the same whatever the view does: some only tell whether there is a view.
@@ -123,7 +131,14 @@ void RegisterExtensions(engine::Types& types) {
       .Static("ChangeWaterMode", &LuaExtendForFish::ChangeWaterMode)
       .Static("ChangeBloomMode", &LuaExtendForFish::ChangeBloomMode)
       .Static("ChangeVibrateMode", &LuaExtendForFish::ChangeVibrateMode)
-      .Static("CheckSignupResult", &LuaExtendForFish::CheckSignupResult);
+      .Static("CheckSignupResult", &LuaExtendForFish::CheckSignupResult)
+      .Static("AddLineFightFX",
+              Overload<int, const std::string&, const std::string&, engine::Callback<void(int)>, float>(
+                  &LuaExtendForFish::AddLineFightFX))
+      .Static("AddLineFightFX",
+              Overload<int, const std::string&, const std::string&, engine::Callback<void(int)>, float, float>(
+                  &LuaExtendForFish::AddLineFightFX))
+      .Static("PlayFloatsAnimation", &LuaExtendForFish::PlayFloatsAnimation);
   types.Statics("Fishing.Utils.FishingUtils")
       .Static("SimpleFeedbackFloat", &Fishing::Utils::SimpleFeedbackFloat)
       .Static("SimpleFeedback", &Fishing::Utils::SimpleFeedback);
@@ -136,6 +151,7 @@ void RegisterFacadeTypes(engine::Types& types) {
   RegisterLifecycle(manager);
   RegisterConstantAnswers(manager);
   RegisterQuietMembers(manager);
+  RegisterFacadePartTypes(manager);
   RegisterExtensions(types);
 }
 

@@ -3,15 +3,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/world/node.h"
 #include "engine/world/template.h"
+#include "fishing/camera/camera_object.h"
+#include "fishing/cast/cast_ctrl.h"
+#include "fishing/line/line_fight_fx.h"
 #include "scene/camera/camera_manager.h"
+#include "scene/world_cameras.h"
 #include "shell/assets/asset_manager.h"
 
 using Core::Asset::AssetManager;
 using Core::Asset::AssetType;
 using Fishing::FishingObject;
 using Fishing::States::FISHING_STATUS;
-
-void FishingManager::OnCreate() { SingletonComponent::OnCreate(); }
 
 void FishingManager::InitBasic() {
   const auto placed = [self = engine::Ref(this)](Core::Asset::Asset& asset) {
@@ -23,8 +25,26 @@ void FishingManager::InitBasic() {
     view.transform().ResetLocalPose();
     view.SetActive(false);
     self->fishingObject = view.GetComponent<FishingObject>();
+    self->ShareView();
   };
   AssetManager::Instance().LoadAsset(AssetType::Fishing, std::string(Template_Fishing), placed, false);
+}
+
+void FishingManager::ShareView() const {
+  const engine::Ref<FishingObject> view = fishingObject;
+  const auto shown = [view] { return view && view->node().activeInHierarchy(); };
+  scene::SetFishingViewFacts({
+      .camera = [view] { return view ? view->FishingCamera() : nullptr; },
+      .shown = shown,
+      .castRange = [view, shown]() -> std::optional<engine::Ray> {
+        if (!shown() || !view->_CastCtrl || !view->_CastCtrl->_RangeCurr) return std::nullopt;
+        const engine::Transform& marker = view->_CastCtrl->_RangeCurr->transform();
+        return engine::Ray{marker.position(), marker.forward()};
+      },
+      .catchPhoto = [view]() -> std::shared_ptr<engine::Texture> {
+        return view && view->cameraX ? view->cameraX->GetPhoto() : nullptr;
+      },
+  });
 }
 
 void FishingManager::DestroyAvatarObject() {
@@ -35,6 +55,9 @@ void FishingManager::DestroyAvatarObject() {
 void FishingManager::InitFishing() {
   if (!fishingObject) return;
   FishingObject& root = *fishingObject;
+  if (Game::CameraX::CameraManager::Exists()) {
+    Game::CameraX::CameraManager::Instance().SetFishCamera(root.FishingCamera());
+  }
   DestroyAvatarObject();
   root.node().SetActive(true);
   root.Init();
@@ -124,7 +147,7 @@ void FishingManager::PlayFightBGM(int index) {
   WithView([=](FishingObject& root) {
     const auto& fight = root.actionFight;
     if (const auto clip = ClipAt(fight.FightBGMList, index); clip && fight.FightBGMPlayer) {
-      FishingObject::PlaySound(fight.FightBGMPlayer, clip);
+      if (root.cameraX) root.cameraX->PlayBGM(fight.FightBGMPlayer, clip);
     }
   });
 }
@@ -148,7 +171,7 @@ void FishingManager::PlayFX(const Fishing::Actions::Effect& effect, const engine
 void FishingManager::PlayEffectAudio(const std::string& audioName) {
   if (!fishingObject || audioName.empty() || audioName == "0") return;
   const auto played = [root = fishingObject](Core::Asset::Asset& asset) {
-    if (const auto clip = asset.Get<engine::AudioClip>(); clip && root) FishingObject::PlaySound(nullptr, clip);
+    if (const auto clip = asset.Get<engine::AudioClip>(); clip && root) root->PlayEffectSound(clip);
   };
   AssetManager::Instance().LoadAsset(AssetType::Audio, audioName, played, false);
 }
@@ -156,3 +179,23 @@ void FishingManager::PlayEffectAudio(const std::string& audioName) {
 void FishingManager::SetBGMVolume(float volume) { _BGMVolume = volume; }
 
 void FishingManager::SetSFXVolume(float volume) { _SFXVolume = volume; }
+
+void FishingManager::AddLineFightFX(int index, const std::string& effectName, const std::string& soundName,
+                                    engine::Callback<void(int)> callback, float time) {
+  AddLineFightFX(index, effectName, soundName, std::move(callback), 0, time);
+}
+
+void FishingManager::AddLineFightFX(int index, const std::string& effectName, const std::string& soundName,
+                                    engine::Callback<void(int)> callback, float shake, float time) {
+  if (!fishingObject) return;
+  PlayEffectAudio(soundName);
+  if (effectName.empty()) return;
+  const auto sent = [root = fishingObject, index, callback, shake, time](Core::Asset::Asset& asset) {
+    const auto original = asset.Get<engine::Template>();
+    if (!original || !root) return;
+    engine::Node& fx = engine::Instantiate(*original);
+    fx.SetActive(true);
+    root->AddLineFightFX(index, fx.AddComponent<Fishing::Line::LineFightFX>(), callback, shake, time);
+  };
+  AssetManager::Instance().LoadAsset(AssetType::Effect, effectName, sent, false);
+}

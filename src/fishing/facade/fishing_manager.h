@@ -50,6 +50,12 @@ class FishingManager : public Utils::Singleton::SingletonComponent<FishingManage
               engine::Vector3 localPos, engine::Vector3 localEuler, engine::Vector3 localScale);
   /// A sound clip by asset name on the camera's effect source; nothing for "" or "0".
   void PlayEffectAudio(const std::string& audioName);
+  /// Plays the sound by name, then sends the effect by name down the line; `callback` hears the effect's index
+  /// when it arrives. The first form shakes nothing.
+  void AddLineFightFX(int index, const std::string& effectName, const std::string& soundName,
+                      engine::Callback<void(int)> callback, float time);
+  void AddLineFightFX(int index, const std::string& effectName, const std::string& soundName,
+                      engine::Callback<void(int)> callback, float shake, float time);
 
   float BGMVolume() const { return _BGMVolume; }
   void SetBGMVolume(float volume);
@@ -68,6 +74,7 @@ class FishingManager : public Utils::Singleton::SingletonComponent<FishingManage
   }
 
  private:
-  void OnCreate() override;
   void DestroyAvatarObject();
+  /// Lets the code below this folder that must see the world find the view's camera, cast range and photo.
+  void ShareView() const;
 };

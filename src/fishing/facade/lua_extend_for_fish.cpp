@@ -2,11 +2,35 @@
 
 #include "characters/audio/audio_manager.h"
 #include "fishing/facade/fishing_manager.h"
+#include "fishing/floats/floats_animation.h"
+#include "fishing/floats/floats_object.h"
 #include "scene/scene_manager.h"
 
 namespace Extend {
 
 using Core::Scene::SceneManager;
+
+void LuaExtendForFish::AddLineFightFX(int curIndex, const std::string& effectName, const std::string& soundName,
+                                      engine::Callback<void(int)> callback, float time) {
+  FishingManager::Instance().AddLineFightFX(curIndex, effectName, soundName, std::move(callback), time);
+}
+
+void LuaExtendForFish::AddLineFightFX(int curIndex, const std::string& effectName, const std::string& soundName,
+                                      engine::Callback<void(int)> callback, float shakeIndex, float time) {
+  FishingManager::Instance().AddLineFightFX(curIndex, effectName, soundName, std::move(callback), shakeIndex, time);
+}
+
+void LuaExtendForFish::PlayFloatsAnimation(int key, int _animationType, float _duration, float _value, int _ease,
+                                           engine::Callback<void(int)> callback) {
+  FishingManager& manager = FishingManager::Instance();
+  if (!manager.fishingObject || !manager.fishingObject->floats) return;
+  auto animation = std::make_shared<Fishing::Floats::FloatsAnimation>();
+  animation->animationType = _animationType;
+  animation->duration = _duration;
+  animation->value = _value;
+  animation->ease = _ease;
+  manager.fishingObject->floats->PlayFloatsAnimation(key, animation, std::move(callback));
+}
 
 void LuaExtendForFish::ChangeBGMVolume(float volume) {
   FishingManager::Instance().SetBGMVolume(volume);

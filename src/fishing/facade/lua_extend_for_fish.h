@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/core/callback.h"
 
 #include "engine/core/object.h"
 
@@ -10,6 +13,14 @@ namespace Extend {
 /// and the sign-up calendar's bit test. The scripts may also make one, which holds nothing.
 class LuaExtendForFish : public engine::Object {
  public:
+  /// The fishing manager's line effect, which calls `callback` with the effect's index when it arrives.
+  static void AddLineFightFX(int curIndex, const std::string& effectName, const std::string& soundName,
+                             engine::Callback<void(int)> callback, float time);
+  static void AddLineFightFX(int curIndex, const std::string& effectName, const std::string& soundName,
+                             engine::Callback<void(int)> callback, float shakeIndex, float time);
+  /// A bite of the float, made from its parts; `callback` hears the key when it ends.
+  static void PlayFloatsAnimation(int key, int _animationType, float _duration, float _value, int _ease,
+                                  engine::Callback<void(int)> callback);
   static void ChangeBGMVolume(float volume);
   static void ChangeSFXVolume(float volume);
   static void ChangeWaterMode(int mode);

@@ -6,32 +6,23 @@
 #include "engine/tween/tweens.h"
 #include "engine/world/clock.h"
 #include "engine/world/node.h"
+#include "fishing/camera/camera_object.h"
+#include "fishing/cast/input_ctrl.h"
+#include "fishing/fish/fish_object.h"
+#include "fishing/floats/floats_object.h"
+#include "fishing/line/box_object.h"
+#include "fishing/line/line_object.h"
+#include "fishing/rod/rod_object.h"
+#include "fishing/skills/buff_ctrl.h"
+#include "fishing/skills/skill_ctrl.h"
 #include "fishing/view/fishing_fx.h"
 
 namespace Fishing {
 
 using States::FISHING_STATUS;
 
-namespace {
-
-/// The part among the view's components that `field` refers to. Matching by identity lets the root walk its parts
-/// as status objects whatever their concrete class.
-template <class Part>
-engine::Ref<BaseObject> AsStatusPart(engine::Node& root, const engine::Ref<Part>& field) {
-  if (!field) return nullptr;
-  for (const engine::Ref<BaseObject>& part : root.GetComponentsInChildren<BaseObject>(engine::Inactive::Include)) {
-    if (part.lifetime().key() == field.lifetime().key()) return part;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 std::array<engine::Ref<BaseObject>, 8> FishingObject::StatusParts() const {
-  engine::Node& root = node();
-  return {AsStatusPart(root, rod),       AsStatusPart(root, box),       AsStatusPart(root, floats),
-          AsStatusPart(root, line),      AsStatusPart(root, fish),      AsStatusPart(root, cameraX),
-          AsStatusPart(root, _BuffCtrl), AsStatusPart(root, _SkillCtrl)};
+  return {rod, box, floats, line, fish, cameraX, _BuffCtrl, _SkillCtrl};
 }
 
 void FishingObject::SetAniType(int type) { aniType = type; }
@@ -64,6 +55,27 @@ void FishingObject::PlayFX(const Actions::Effect& effect, const engine::Ref<engi
   pose.SetLocalEulerAngles(localEulerAngles);
   pose.SetLocalScale(localScale);
   fx.AddComponent<FishingFX>().time = time;
+}
+
+void FishingObject::SetBGMVolume(float volume) {
+  if (cameraX) cameraX->SetBGMVolume(volume);
+}
+
+void FishingObject::SetSFXVolume(float volume) {
+  if (cameraX) cameraX->SetSFXVolume(volume);
+}
+
+engine::Ref<engine::Camera> FishingObject::FishingCamera() const { return cameraX ? cameraX->cam : nullptr; }
+
+void FishingObject::PlayEffectSound(const Actions::Clip& clip) const {
+  if (cameraX) PlaySound(cameraX->AudioSourceEffectSFX, clip);
+}
+
+void FishingObject::AddLineFightFX(int index, const engine::Ref<Line::LineFightFX>& fx,
+                                   engine::Callback<void(int)> callback, float /*shake*/, float time) {
+  if (!line) return;
+  line->AddLineFightFX(
+      index, fx, [callback](int id) { callback(id); }, time);
 }
 
 void FishingObject::OnInit() {
@@ -134,6 +146,7 @@ void FishingObject::OnUpdateStatus() {
   for (const int index : {5, 0, 2, 3, 4}) {
     if (parts[index]) parts[index]->UpdateStatus();
   }
+  if (_InputCtrl) _InputCtrl->UpdateInput();
 }
 
 void FishingObject::After(float delay, std::function<void()> step) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "engine/core/callback.h"
+#include "engine/render/camera.h"
 #include "engine/world/transform.h"
 #include "fishing/view/actions.h"
 #include "fishing/view/base_object.h"
@@ -32,6 +34,9 @@ using Line::LineObject;
 using Rod::RodObject;
 namespace CameraX {
 class CameraObject;
+}
+namespace Line {
+class LineFightFX;
 }
 class CastCtrl;
 class InputCtrl;
@@ -83,8 +88,16 @@ class FishingObject : public BaseObject {
   static void PlayFX(const Actions::Effect& effect, const engine::Ref<engine::Transform>& parent, float time,
                      engine::Vector3 localPosition, engine::Vector3 localEulerAngles, engine::Vector3 localScale);
 
+  /// The music and sound masters of the camera part's mix.
   void SetBGMVolume(float volume);
   void SetSFXVolume(float volume);
+  /// The camera part's camera, which the camera rig knows as the fishing camera.
+  engine::Ref<engine::Camera> FishingCamera() const;
+  /// Once on the camera part's effect source.
+  void PlayEffectSound(const Actions::Clip& clip) const;
+  /// Sends a travelling effect down the line; `callback` hears its index when it arrives. The shake is not used.
+  void AddLineFightFX(int index, const engine::Ref<Line::LineFightFX>& fx, engine::Callback<void(int)> callback,
+                      float shake, float time);
 
   /// The eight parts with a status, in the order in which they are initialised: rod, box, float, line, fish,
   /// camera, buffs, skills. Missing ones are empty.
@@ -111,6 +124,9 @@ class FishingObject : public BaseObject {
   void SetActionSuccess(States::FISHING_STATUS status, int type);
   void SetActionShow(States::FISHING_STATUS status, int type);
   void SetActionFailure(States::FISHING_STATUS status, int type);
+  // The two ways of landing a fish: with the `T_` settings (kinds other than 0) or the `N_` ones.
+  void LandCinematically(const Actions::ActionSuccess& success, States::FISHING_STATUS status, int type);
+  void LandPlainly(const Actions::ActionSuccess& success, States::FISHING_STATUS status, int type);
 
   /// Runs `step` after `delay` seconds of scaled time, unless the status changes first.
   void After(float delay, std::function<void()> step);
