@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/core/leak_check.h"
 #include "engine/core/type_info.h"
 #include "player/player.h"
 #include "player/register_types.h"
@@ -25,13 +24,9 @@ int main(int argc, char** argv) try {
   const auto options = player::ParseOptions(argc, argv);
   if (!options) return 0;
   RegisterAllTypes();
-  if (options->listBindings) {
-    ListBindings();
-    return 0;
-  }
-  const int status = player::Player(*options).Run();
-  engine::CheckForLeaksNow();
-  return status;
+  if (!options->listBindings) return player::Player(*options).Run();
+  ListBindings();
+  return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "tightline: {}\n", error.what());
   return 1;
