@@ -12,12 +12,12 @@
 #include "engine/math/random.h"
 #include "engine/world/template.h"
 #include "engine/world/world.h"
+#include "swim_clip.h"
 
 namespace engine {
 namespace {
 
-constexpr int kBones = 10;
-constexpr int kKeys = 31;
+constexpr int kBones = bench::kSwimBones;
 constexpr float kFrame = 1.f / 30;
 
 /// A cube of tank space of that side, from the origin.
@@ -68,23 +68,6 @@ std::string FishJson() {
          states + "]}]}";
 }
 
-/// A swim clip over a chain of bones, with the parameters that the fish's states drive.
-std::shared_ptr<AnimatorGraph> SwimGraph() {
-  auto clip = std::make_shared<AnimationClip>();
-  for (int bone = 0; bone < kBones; ++bone) {
-    Track track{"Bone" + std::to_string(bone), PoseProperty::Rotation};
-    for (int key = 0; key < kKeys; ++key) {
-      const Quaternion q = Quaternion::Euler(0, 10 * std::sin(0.21f * key + bone), 0);
-      track.times.push_back(key * kFrame);
-      track.values.push_back({q.x, q.y, q.z, q.w});
-    }
-    clip->AddTrack(std::move(track));
-  }
-  auto graph = std::make_shared<AnimatorGraph>();
-  graph->layers.push_back({.states = {{.name = "Swim", .motions = {{0, clip}}}}});
-  return graph;
-}
-
 Core::CharacterX::Avatar& NewBody(const std::shared_ptr<AnimatorGraph>& graph) {
   Node& body = Node::Create("Model");
   Node* parent = &body;
@@ -109,7 +92,7 @@ void WanderingFish(benchmark::State& state) {
   Node& tank = Instantiate(*load("tank.template.json"));
   Aquarium::FishManager& fishes = *tank.GetComponent<Aquarium::FishTank>()->FishManager();
   const auto fish = load("fish.template.json");
-  const auto graph = SwimGraph();
+  const auto graph = bench::SwimGraph();
   for (int i = 0; i < state.range(0); ++i) {
     Aquarium::Fish::AFish& agent = *Instantiate(*fish).GetComponent<Aquarium::Fish::AFish>();
     fishes.AddFish(agent, true);

@@ -7,12 +7,12 @@
 #include "engine/physics/listeners.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
+#include "swim_clip.h"
 
 namespace engine {
 namespace {
 
-constexpr int kBones = 10;
-constexpr int kKeys = 31;
+constexpr int kBones = bench::kSwimBones;
 constexpr float kFrame = 1.f / 30;
 
 /// Swims in circles by its node. It leaves one side of its tank for the other, so that the density stays even.
@@ -27,22 +27,6 @@ struct Swimmer : Component, ContactListener {
   float side = 0;
   std::size_t* contacts = nullptr;
 };
-
-std::shared_ptr<AnimatorGraph> SwimGraph() {
-  auto clip = std::make_shared<AnimationClip>();
-  for (int bone = 0; bone < kBones; ++bone) {
-    Track track{"Bone" + std::to_string(bone), PoseProperty::Rotation};
-    for (int key = 0; key < kKeys; ++key) {
-      const Quaternion q = Quaternion::Euler(0, 10 * std::sin(0.21f * key + bone), 0);
-      track.times.push_back(key * kFrame);
-      track.values.push_back({q.x, q.y, q.z, q.w});
-    }
-    clip->AddTrack(std::move(track));
-  }
-  auto graph = std::make_shared<AnimatorGraph>();
-  graph->layers.push_back({.states = {{.name = "Swim", .motions = {{0, clip}}}}});
-  return graph;
-}
 
 void AddFish(const std::shared_ptr<AnimatorGraph>& graph, float side, std::size_t& contacts) {
   Node& fish = Node::Create();
@@ -67,7 +51,7 @@ void AddFish(const std::shared_ptr<AnimatorGraph>& graph, float side, std::size_
 void SwimmingFish(benchmark::State& state) {
   World world;
   std::size_t contacts = 0;
-  const auto graph = SwimGraph();
+  const auto graph = bench::SwimGraph();
   const float side = std::cbrt(state.range(0) * 4.f);
   for (int i = 0; i < state.range(0); ++i) AddFish(graph, side, contacts);
   for (int frame = 0; frame < 300; ++frame) world.Step(kFrame);
