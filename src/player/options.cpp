@@ -61,6 +61,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--script", options.script, "Run this file as the entry script")->check(CLI::ExistingFile);
   app.add_option("--input", options.input, "Replay touches and keys from this file")->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+  app.add_option("--shots", options.shots, "Where the input's pictures go (default: DATA/shots)");
   app.add_flag("--list-bindings", options.listBindings, "Print all that scripts can reach, and exit");
 
   try {
@@ -76,6 +77,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   options.headless |= options.noRender;
   options.content = AbsoluteFolder(options.content);
   options.data = AbsoluteFolder(options.data);
+  options.shots = AbsoluteFolder(options.shots.empty() ? options.data + "/shots" : options.shots);
   return options;
 }
 

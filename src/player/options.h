@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::string> script;
   std::optional<std::string> input;
   std::optional<std::string> screenshot;
+  std::string shots;  ///< The folder of the pictures that the input asks for.
   bool listBindings = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/assets/installed_app.h"
 #include "engine/assets/library.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/device/paths.h"
 #include "engine/device/screen.h"
@@ -32,11 +33,14 @@ void OnInterrupt(int signal) {
   std::signal(signal, SIG_DFL);
 }
 
-void UseFile(const std::string& path, void (*use)(std::string_view)) try {
+template <class Use>
+void UseFile(const std::string& path, Use use) try {
   use(engine::ReadFile(path));
 } catch (const engine::FormatError& error) {
   throw engine::FormatError(path + ": " + error.what());
 }
+
+void SavePicture(const std::string& path) { engine::WriteFileAtomically(path, engine::CaptureScreen()->EncodePng()); }
 
 }  // namespace
 
@@ -45,11 +49,17 @@ Player::Player(Options options) : options_(std::move(options)) {
   for (const std::string& file : options_.settings) UseFile(file, &engine::ApplySettings);
   SetUpDevice();
   engine::Random::Seed(options_.seed.value_or(std::random_device()()));
-  if (options_.input) UseFile(*options_.input, &engine::PlayInput);
+  if (options_.input) PlayInput(*options_.input);
 
   if (!State<engine::Library>().LoadScene(kFirstScene, engine::LoadSceneMode::Single)) {
     throw engine::ContentError("the first scene cannot be opened");
   }
+}
+
+void Player::PlayInput(const std::string& path) {
+  UseFile(path, [this](std::string_view recording) {
+    engine::PlayInput(recording, [this](const std::string& name) { pendingShots_.push_back(name); });
+  });
 }
 
 void Player::SetUpDevice() {
@@ -71,10 +81,22 @@ int Player::Run() {
   std::signal(SIGINT, &OnInterrupt);
   std::signal(SIGTERM, &OnInterrupt);
 
-  while (!ShouldQuit()) world_.Step(options_.fixedDt ? *options_.fixedDt : WaitForFrame());
-  if (options_.screenshot) engine::WriteFileAtomically(*options_.screenshot, engine::CaptureScreen()->EncodePng());
+  while (!ShouldQuit()) {
+    world_.Step(options_.fixedDt ? *options_.fixedDt : WaitForFrame());
+    SavePendingShots();
+  }
+  if (options_.screenshot) SavePicture(*options_.screenshot);
   world_.NotifyQuit();
   return State<engine::Application>().exitStatus().value_or(0);
+}
+
+void Player::SavePendingShots() {
+  for (const std::string& name : std::exchange(pendingShots_, {})) {
+    if (!State<engine::Application>().drawing) continue;
+    const std::string path = options_.shots + "/" + name;
+    SavePicture(path);
+    engine::LogInfo("saved " + path);
+  }
 }
 
 bool Player::ShouldQuit() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/world/world.h"
 #include "player/options.h"
@@ -19,7 +21,10 @@ class Player {
  private:
   using WallClock = std::chrono::steady_clock;
 
+  void PlayInput(const std::string& path);
   void SetUpDevice();
+  /// Saves the pictures that the input asked for in this frame, if anything is drawn.
+  void SavePendingShots();
   bool ShouldQuit() const;
   /// Waits until the next frame is due, and gives the time since the last.
   float WaitForFrame();
@@ -27,6 +32,7 @@ class Player {
   Options options_;
   engine::World world_;
   WallClock::time_point lastFrame_ = WallClock::now();
+  std::vector<std::string> pendingShots_;
 };
 
 }  // namespace player

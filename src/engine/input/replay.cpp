@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/files.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -53,6 +54,8 @@ class Line {
 
 class Reader {
  public:
+  explicit Reader(ShotListener onShot) : onShot_(std::move(onShot)) {}
+
   Timeline timeline;
 
   void Read(Line line) {
@@ -93,6 +96,8 @@ class Reader {
       AddSwitch(name, false);
     } else if (action == "type") {
       Add(&Input::FeedText, std::string(line.Rest()));
+    } else if (action == "shot") {
+      AddShot(std::string(line.Word()));
     } else {
       throw FormatError(fmt::format("there is no action \"{}\"", action));
     }
@@ -107,6 +112,11 @@ class Reader {
       Add(&Input::FeedTouch, finger, Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames)));
     }
     LiftNextFrame(finger);
+  }
+
+  void AddShot(std::string name) {
+    if (!StaysInside(name)) throw FormatError(fmt::format("\"{}\" is no name for a picture", name));
+    if (onShot_) timeline.emplace(frame_, [onShot = onShot_, name = std::move(name)](Input&) { onShot(name); });
   }
 
   void LiftNextFrame(int finger) {
@@ -125,13 +135,14 @@ class Reader {
     }
   }
 
+  ShotListener onShot_;
   int frame_ = 0;
 };
 
 }  // namespace
 
-void PlayInput(std::string_view recording) {
-  Reader reader;
+void PlayInput(std::string_view recording, ShotListener onShot) {
+  Reader reader(std::move(onShot));
   int number = 0;
   for (const std::string& line : Split(WithoutByteOrderMark(recording), "\n")) {
     ++number;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <filesystem>
+
 #include "engine/input/replay.h"
 #include "support/process.h"
 #include "support/world_test.h"
@@ -74,12 +76,29 @@ TEST_F(InputTest, KeysDriveTheAxesUntilEverythingIsReleased) {
 }
 
 TEST_F(InputTest, RefusesABadRecordingByItsLine) {
-  for (const char* line : {"x tap 1 1", "1 tap 1", "1 tap 1 1 0 0", "1 wave", "1 press warp", "-1 lift",
-                           "1 drag 0 0 1 1 0", "1 touch nan 1", "+2147483647 lift"}) {
+  for (const char* line :
+       {"x tap 1 1", "1 tap 1", "1 tap 1 1 0 0", "1 wave", "1 press warp", "-1 lift", "1 drag 0 0 1 1 0",
+        "1 touch nan 1", "+2147483647 lift", "1 shot ../out.png", "1 shot /tmp/out.png", "1 shot"}) {
     const auto play = [line] { PlayInput(std::string("1 touch 1 1\n\n") + line); };
     EXPECT_THAT(play, testing::ThrowsMessage<FormatError>(HasSubstr("line 3"))) << line;
   }
   EXPECT_THAT(TouchesOver(2), ElementsAre("", ""));
+}
+
+TEST_F(InputTest, HandsEachShotOverInTheFrameThatItNames) {
+  std::vector<std::string> shots;
+  PlayInput("2 touch 5 5\n2 shot first.png\n+1 shot tour/second.png",
+            [&](const std::string& name) { shots.push_back(std::to_string(Time().frameCount()) + " " + name); });
+  for (int frame = 0; frame < 4; ++frame) Step();
+  EXPECT_THAT(shots, ElementsAre("2 first.png", "3 tour/second.png"));
+}
+
+TEST(PlayerInput, SavesTheShotsThatTheRecordingAsksFor) {
+  const testing_support::TemporaryFolder folder;
+  const auto outcome = testing_support::RunScript(
+      "", {"--frames=3", "--shots=" + folder / "shots", "--input", folder.Write("in.txt", "2 shot a.png")});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(std::filesystem::exists(folder / "shots/a.png"));
 }
 
 TEST(PlayerInput, ABadRecordingEndsThePlayerWithItsReason) {

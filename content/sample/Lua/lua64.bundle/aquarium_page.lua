@@ -1,0 +1,39 @@
+-- The tour's aquarium: its four views, one after another with Next. In the tank a tap startles a fish, a held finger
+-- leads the fish near it, and Feed drops a pellet for the nearest hungry fish.
+
+local views = require("aquarium_views")
+local V2 = Engine.Vector2
+local tank = Tankora.TankoraManager.Instance
+
+local hints = {
+  tank = "点鱼惊走，按住引鱼，投喂喂鱼 Tap to startle, hold to lead, Feed to feed",
+  window = "窗口里的鱼缸，两条在阴影里 The tank in a window, two fish in shadow",
+  basket = "鱼篓里的渔获 The catch in its basket",
+  school = "水中的鱼群 A school in the world",
+}
+
+local page = {}
+
+function page.open(bar)
+  Game.CameraX.CameraManager.Instance:SetUICameraClearFlag(3)
+  local step, close = 0, nil
+  local function show()
+    if close then close() end
+    step = step % #views.order + 1
+    local name = views.order[step]
+    close = views[name]()
+    bar:hint(hints[name])
+    bar:action(name == "tank" and "投喂 Feed" or nil, function()
+      local screen = Engine.Screen
+      views.feed(tank:GetFeedInputWorldPos(V2(screen.width * 0.5, screen.height * 0.6)))
+    end)
+  end
+  bar:next(show)
+  show()
+  return function()
+    bar:next(nil)
+    if close then close() end
+  end
+end
+
+return page
