@@ -51,6 +51,20 @@ TEST_F(FrontsTest, FishTakeTheirIndexOnceTheirBodyArrives) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Avatar_Prefab, 999)")));
 }
 
+TEST_F(FrontsTest, FishClearedWhileItsBodyIsOnItsWayGetsNone) {
+  tankora().InitTankora();
+  Core::Asset::AssetManager::Instance().LoadAsset(AssetType::Avatar_Prefab, "101", nullptr, true);
+  tankora().AddFish(1, kPerch, 1, "", 1);  // waits for the load already under way
+  EXPECT_FALSE(manager().GetFish(1));
+  tankora().ClearAllFish();
+  Step(5);
+  EXPECT_THAT(world().FindComponents<Core::CharacterX::Avatar>(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  tankora().AddFish(1, kPerch, 1, "", 1);  // now loaded: the body arrives at once
+  EXPECT_TRUE(manager().GetFish(1));
+}
+
 TEST_F(FrontsTest, DetachedFrontsDoNothing) {
   tankora().AddFish(1, kPerch, 1, "", 1);
   tankora().AddFeed(1, kFeed, {}, 1, [](int) {});

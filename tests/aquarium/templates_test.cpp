@@ -43,6 +43,31 @@ TEST_F(FishTemplatesTest, TankFishWanderThroughTheirStatesAndDartFromATap) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(FishTemplatesTest, AFishMayBeRemovedOrTheTankDisposedWhenItsFeedIsEaten) {
+  AddTemplate(AssetType::Avatar_Prefab, "900", R"({"components": [{"type": "RigidBody", "useGravity": false},
+      {"type": "SphereCollider", "radius": 0.1}, {"type": "Aquarium.Feed.NormalFeed"}]})");
+  for (const bool dispose : {false, true}) {
+    tankora().InitTankora();
+    manager().MainCamera()->SetEnabled(false);
+    tankora().AddFish(1, 101, 1, "", 1);
+    std::vector<int> eaters;
+    tankora().AddFeed(1, 900, tankora().GetFishPosition(1), 30, [&](int eater) {
+      eaters.push_back(eater);
+      if (dispose) {
+        tankora().DisposeTankora();
+      } else {
+        tankora().RemoveFish(eater);
+      }
+    });
+    ASSERT_TRUE(StepUntil([&] { return !eaters.empty(); }, 5)) << dispose;
+    Step(3);
+    EXPECT_THAT(eaters, ElementsAre(1)) << dispose;
+    EXPECT_FALSE(manager().GetFish(1)) << dispose;
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << dispose;
+    tankora().DisposeTankora();
+  }
+}
+
 TEST_F(FishTemplatesTest, BasketFishLieStill) {
   FishBasketManager::Init();
   auto& basket = FishBasketManager::Instance();

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "support/process.h"
@@ -25,8 +26,9 @@ Sighting Sighted(const std::string& out, const std::string& fish) {
 TEST(Aquarium, SampleOpensEveryViewFeedsAFishAndLeadsAnotherWithTheFinger) {
   // Each run finds the next fish to touch; the same seed and the same touches put it there again in the next run.
   const TemporaryFolder folder;
-  const auto runWith = [&folder](const std::string& touches) {
-    return RunScript("require 'aquarium'", {"--no-render", "--input=" + folder.Write("touches.txt", touches)});
+  const auto runWith = [&folder](const std::string& touches, const std::string& watch = "") {
+    return RunScript("require 'aquarium'\n" + watch,
+                     {"--no-render", "--input=" + folder.Write("touches.txt", touches)});
   };
   const Outcome untouched = runWith("");
   ASSERT_EQ(untouched.status, 0) << untouched.err;
@@ -42,10 +44,32 @@ TEST(Aquarium, SampleOpensEveryViewFeedsAFishAndLeadsAnotherWithTheFinger) {
     touches += fmt::format("{} touch {} {}\n", led.frame + 1 + step, led.x + 250 * step / 60, led.y + 60 * step / 60);
   }
   touches += fmt::format("{} lift\n", led.frame + 95);
-  const Outcome run = runWith(touches);
+  // How fast fish 1 swims in the frames around the tap, which should make it dart off.
+  const std::string watch = fmt::format(R"(
+    local tank, last = Tankora.TankoraManager.Instance
+    local function watch()
+      local frame, now = Engine.Time.frameCount, tank:GetFishPosition(1)
+      if last and frame >= {0} - 5 and frame <= {0} + 5 then
+        print(("fish 1 swims %.2f in frame %d"):format(Engine.Vector3.Distance(now, last) / Engine.Time.deltaTime, frame))
+      end
+      last = now
+      ScriptTimer.New():BeginTimerDelay(0.001, watch)
+    end
+    watch())",
+                                        tapped.frame + 1);
+  const Outcome run = runWith(touches, watch);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("tank: 9 fish"));
   EXPECT_THAT(run.out, HasSubstr("tapped fish 1"));
+  float before = 0, after = 0;
+  const std::regex swims("fish 1 swims ([0-9.]+) in frame (\\d+)");
+  for (auto line = std::sregex_iterator(run.out.begin(), run.out.end(), swims); line != std::sregex_iterator();
+       ++line) {
+    float& fastest = std::stoi((*line)[2]) < tapped.frame + 1 ? before : after;
+    fastest = std::max(fastest, std::stof((*line)[1]));
+  }
+  EXPECT_GT(before, 0) << run.out;
+  EXPECT_GT(after, 3 * before);  // the tapped fish darts off
   EXPECT_THAT(run.out, HasSubstr("effect on fish 3"));
   EXPECT_THAT(run.out, HasSubstr("fish 1 ate its feed"));
   std::smatch distance;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorGraph;
 class CapsuleCollider;
 class Collider;
 class Node;
@@ -60,6 +61,8 @@ class AFish : public engine::Component, public engine::ContactListener {
   engine::Ref<ABodyController> _BodyController;
   engine::Ref<engine::Node> _BodyContainer;
   engine::Ref<engine::CapsuleCollider> _CapsuleCollider;
+  /// The template's animator graph; the body's own animator is what plays.
+  std::shared_ptr<engine::AnimatorGraph> _AnimatorController;
   float _ScaleWeight = 1;
   float _SizeRandomRange = 0.1f;
 

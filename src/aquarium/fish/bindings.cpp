@@ -7,6 +7,7 @@
 #include "aquarium/fish/normal_move_controller.h"
 #include "aquarium/fish/physics_move_controller.h"
 #include "aquarium/states/a_state_controller.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/core/describe.h"
 #include "engine/physics/colliders.h"
 #include "engine/world/node.h"
@@ -28,6 +29,7 @@ void DescribeFish(Types& types) {
       .Field("_BodyController", &AFish::_BodyController)
       .Field("_BodyContainer", &AFish::_BodyContainer)
       .Field("_CapsuleCollider", &AFish::_CapsuleCollider)
+      .Field("_AnimatorController", &AFish::_AnimatorController)
       .Field("_ScaleWeight", &AFish::_ScaleWeight)
       .Field("_SizeRandomRange", &AFish::_SizeRandomRange);
   types.Component<NormalFish, AFish>("Aquarium.Fish.NormalFish");

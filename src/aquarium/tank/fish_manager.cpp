@@ -106,7 +106,8 @@ void FishManager::RemoveFish(int id) {
 }
 
 void FishManager::Clear() {
-  for (const Ref<AFish>& fish : *GetFishies()) {
+  const FishArray fishies = GetFishies();
+  for (const Ref<AFish>& fish : *fishies) {
     if (!fish) continue;
     fish->node().SetParent(nullptr, engine::Keep::WorldPose);
     fish->Destroy();
