@@ -289,6 +289,21 @@ TEST_F(Update, OffWifiItAsksFirstAndClosingThePromptStalls) {
   EXPECT_TRUE(FinishStartUp());
 }
 
+TEST_F(Update, FramesComeUnheldWhileItLoadsButNotAtAPrompt) {
+  const auto unheld = [] { return State<Application>().unthrottled; };
+  Boot();
+  State<Application>().reachability = Application::Reachability::Mobile;
+  Step();
+  EXPECT_TRUE(unheld());
+  ExpectPrompt("19", "13");
+  Step();
+  EXPECT_FALSE(unheld());
+  TapAction();
+  EXPECT_TRUE(unheld());
+  EXPECT_TRUE(FinishStartUp());
+  EXPECT_FALSE(unheld());
+}
+
 TEST_F(Update, AnUntrustedServerIsRefused) {
   HttpServer impostor({.secure = true});
   impostor.Serve(kGameInfo, "1,1,0");

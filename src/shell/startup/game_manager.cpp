@@ -67,9 +67,9 @@ std::vector<Asset::AssetName> PreloadList() {
       {AssetType::Lua, std::string(AssetURL::GetLuaAssetName())},
       {AssetType::Shader, std::string(AssetURL::SHADER_ASSET_NAME)},
       {AssetType::Fishing, std::string(FishingManager::Template_Fishing)},
+      {AssetType::Fishing, std::string(Tankora::TankoraManager::Prefab_Aquarium)},
       {AssetType::Fishing, std::string(CameraManager::Template_ScreenShotCam)},
       {AssetType::Fishing, std::string(CameraManager::Template_UIModelCamera)},
-      {AssetType::Fishing, std::string(Tankora::TankoraManager::Prefab_Aquarium)},
   };
 }
 
@@ -253,6 +253,14 @@ void GameManager::SplitLoginParam() {
   if (pieces.size() > 2) _ADCode = pieces[2];
 }
 
+/// While a load is under way nothing but the panel is on the screen, and the loads move on once a frame. A prompt
+/// and the last short wait keep the usual frame rate.
+void GameManager::OnUpdate() {
+  if (!_UIVersion) return;
+  const auto busy = [](const auto& part) { return part && part->IsBusy(); };
+  State<Application>().unthrottled = busy(_Basicloader) || busy(_FileDownloader) || busy(_AssetDownloader);
+}
+
 engine::Routine GameManager::Finish() {
   co_await engine::Seconds(0.1f);
   _InitCallBack();
@@ -267,6 +275,7 @@ void GameManager::Dispose() {
   }
   if (const auto panel = std::exchange(_UIVersion, nullptr)) engine::Destroy(panel->node());
   _InitCallBack = nullptr;
+  State<Application>().unthrottled = false;
 }
 
 bool GameManager::FitsThisApp(const GameInfo& info) const {
