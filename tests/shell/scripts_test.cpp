@@ -118,6 +118,12 @@ TEST_F(Helpers, ASceneSwitchCanStartTheNextFromItsFunction) {
     end))");
   Step(20);
   EXPECT_EQ(Lua("return visited"), "PondBrooktrue");
+
+  Lua(R"(
+    Extend.ResLuaExtend.StartSwitchScene("Pond", function() visited = "replaced" end)
+    Extend.ResLuaExtend.StartSwitchScene("Brook", function(_, root) visited = root.name end))");
+  Step(20);
+  EXPECT_EQ(Lua("return visited"), "Brook");
 }
 
 TEST_F(Helpers, SceneDataIsReportedFromTheTaggedNodeOnly) {
