@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/device/application.h"
+#include "engine/device/native_bridge.h"
 #include "engine/input/replay.h"
 #include "foundation/settings/global.h"
 #include "foundation/text/language_manager.h"
@@ -317,6 +318,11 @@ TEST_F(Update, PatchZeroNeedsNoManifestAndFocusIsFollowed) {
   server.Serve(kGameInfo, "1,1,0\nshop\nnot http");
   Boot();
   EXPECT_FALSE(FinishStartUp());
+  std::vector<std::string> reports;
+  for (const auto& call : static_cast<engine::LocalActivity&>(*State<engine::NativeBridge>().activity).TakeCalls()) {
+    reports.push_back(call.method);
+  }
+  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "BIGameLoadOver"));
   EXPECT_THAT(TakePaths(), ElementsAre(kGameInfo));
   EXPECT_EQ(ReadFile(dataFolder() + "/bundles/game.txt"), "1,1,0\nshop\nnot http" + std::string(10, '\n'));
 

@@ -15,6 +15,7 @@
 #include "foundation/files/file_tools.h"
 #include "foundation/text/language_manager.h"
 #include "foundation/urls/url_utils.h"
+#include "platform/bridge/plugin_tool.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/update/basicloader.h"
 #include "shell/update/ui_version.h"
@@ -111,6 +112,7 @@ void GameManager::Init(engine::Callback<> onComplete) {
 }
 
 void GameManager::InitLocalAppInfo() {
+  if (const auto platform = PluginTool::Instance()) platform->BIGameLoadStart();
   ShowUpdateVersionStep(1);
   const auto onText = [this](const std::string& text) {
     auto info = AppInfo::Read(text);
@@ -218,6 +220,7 @@ bool GameManager::SaveAsset(const std::string& path, std::string_view bytes) try
 }
 
 void GameManager::UpdateVersionComplete() {
+  if (const auto platform = PluginTool::Instance()) platform->BIGameLoadOver();
   SaveGameInfo();
   DownloadServerList();
 }
