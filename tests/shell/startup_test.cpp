@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/device/application.h"
 #include "engine/device/native_bridge.h"
+#include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "foundation/settings/global.h"
 #include "foundation/text/language_manager.h"
@@ -317,12 +318,13 @@ TEST_F(Update, AnUntrustedServerIsRefused) {
 TEST_F(Update, PatchZeroNeedsNoManifestAndFocusIsFollowed) {
   server.Serve(kGameInfo, "1,1,0\nshop\nnot http");
   Boot();
+  State<engine::Input>().FeedKey(engine::Key::Escape, true);  // The back key works while the panel is up.
   EXPECT_FALSE(FinishStartUp());
   std::vector<std::string> reports;
   for (const auto& call : static_cast<engine::LocalActivity&>(*State<engine::NativeBridge>().activity).TakeCalls()) {
     reports.push_back(call.method);
   }
-  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "BIGameLoadOver"));
+  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "onBackPressed", "BIGameLoadOver"));
   EXPECT_THAT(TakePaths(), ElementsAre(kGameInfo));
   EXPECT_EQ(ReadFile(dataFolder() + "/bundles/game.txt"), "1,1,0\nshop\nnot http" + std::string(10, '\n'));
 
