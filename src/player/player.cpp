@@ -106,7 +106,8 @@ bool Player::ShouldQuit() const {
 
 float Player::WaitForFrame() {
   using Seconds = std::chrono::duration<float>;
-  if (const int rate = State<engine::Application>().targetFrameRate; rate > 0) {
+  const auto& application = State<engine::Application>();
+  if (const int rate = application.targetFrameRate; rate > 0 && !application.unthrottled) {
     std::this_thread::sleep_until(lastFrame_ + std::chrono::duration_cast<WallClock::duration>(Seconds(1.f / rate)));
   }
   const WallClock::time_point now = WallClock::now();

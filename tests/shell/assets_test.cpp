@@ -151,6 +151,20 @@ TEST_F(Assets, ShadersComeFromTheBundleOrTheEngineAndShareOneMaterial) {
   EXPECT_FALSE(shaders.GetMaterial("No/Such"));
 }
 
+TEST_F(Assets, TheTypeTableHasARowForEachTypeInOrder) {
+  int expected = 0;
+  std::string cached, grouped;
+  for (const auto& [type, row] : manager()._AssetDefineDict) {
+    EXPECT_EQ(static_cast<int>(type), expected++);
+    if (row->_IsCache) cached += std::to_string(static_cast<int>(type)) + " ";
+    if (row->_IsGroup) grouped += std::to_string(static_cast<int>(type)) + " ";
+  }
+  EXPECT_EQ(expected, 33);
+  EXPECT_EQ(cached, "0 1 20 ");
+  EXPECT_EQ(grouped, "0 1 17 ");
+  EXPECT_EQ(manager().GetAssetDefine(Audio)->_Type, "Engine.AudioClip");
+}
+
 TEST_F(Assets, ALayerMaskIsASum) {
   Lua("mask = Core.LayerExt.GameLayer.GetLayerMask");
   EXPECT_EQ(Lua("return mask('Default', 'Water')"), 17);

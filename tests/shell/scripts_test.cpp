@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "characters/art/test_path_finding.h"
 #include "engine/core/convert.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/texture_2d.h"
 #include "shell/script/lua_scr_manager.h"
 #include "shell/startup/global_object.h"
@@ -116,6 +118,12 @@ TEST_F(Helpers, ASceneSwitchCanStartTheNextFromItsFunction) {
     end))");
   Step(20);
   EXPECT_EQ(Lua("return visited"), "PondBrooktrue");
+
+  Lua(R"(
+    Extend.ResLuaExtend.StartSwitchScene("Pond", function() visited = "replaced" end)
+    Extend.ResLuaExtend.StartSwitchScene("Brook", function(_, root) visited = root.name end))");
+  Step(20);
+  EXPECT_EQ(Lua("return visited"), "Brook");
 }
 
 TEST_F(Helpers, SceneDataIsReportedFromTheTaggedNodeOnly) {
@@ -134,6 +142,23 @@ TEST_F(Helpers, SceneDataIsReportedFromTheTaggedNodeOnly) {
   scene.GetChild(0).name = "LogicObjects_7";
   Lua("R.AddSceneDataEntryToScene(scene)");
   EXPECT_THAT(TakeEvents(), AllOf(SizeIs(2), Each(Field(&RaisedEvent::name, "SEND_SCENE_DATA_TO_LUA"))));
+}
+
+TEST_F(Helpers, TheGlobalHolderWalksTheAvatarOnceThereIsOne) {
+  Game::GlobalX::GlobalObject holder;
+  holder.StartAutoFindPath({1, 0, 1});
+  EXPECT_FALSE(holder.IsAvatarMoving());
+
+  engine::Node& avatar = engine::Node::Create("Avatar");
+  engine::Node& walker = engine::Node::Create("15021");
+  walker.SetParent(avatar);
+  walker.AddComponent<engine::NavAgent>();
+  walker.AddComponent<Avatar::TestPathFinding>();
+  holder.AvatarCtrlGo = avatar;
+  EXPECT_FALSE(holder.IsAvatarMoving());
+  holder.StartAutoFindPath({1, 0, 1});
+  EXPECT_TRUE(holder.IsAvatarMoving());
+  EXPECT_EQ(holder.pathFindingComp(), walker.GetComponent<Avatar::TestPathFinding>());
 }
 
 TEST_F(Helpers, CharacterAndEffectHelpersPassOverWhatIsMissing) {

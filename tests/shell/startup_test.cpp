@@ -6,6 +6,8 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/device/application.h"
+#include "engine/device/native_bridge.h"
+#include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "foundation/settings/global.h"
 #include "foundation/text/language_manager.h"
@@ -289,6 +291,21 @@ TEST_F(Update, OffWifiItAsksFirstAndClosingThePromptStalls) {
   EXPECT_TRUE(FinishStartUp());
 }
 
+TEST_F(Update, FramesComeUnheldWhileItLoadsButNotAtAPrompt) {
+  const auto unheld = [] { return State<Application>().unthrottled; };
+  Boot();
+  State<Application>().reachability = Application::Reachability::Mobile;
+  Step();
+  EXPECT_TRUE(unheld());
+  ExpectPrompt("19", "13");
+  Step();
+  EXPECT_FALSE(unheld());
+  TapAction();
+  EXPECT_TRUE(unheld());
+  EXPECT_TRUE(FinishStartUp());
+  EXPECT_FALSE(unheld());
+}
+
 TEST_F(Update, AnUntrustedServerIsRefused) {
   HttpServer impostor({.secure = true});
   impostor.Serve(kGameInfo, "1,1,0");
@@ -301,7 +318,13 @@ TEST_F(Update, AnUntrustedServerIsRefused) {
 TEST_F(Update, PatchZeroNeedsNoManifestAndFocusIsFollowed) {
   server.Serve(kGameInfo, "1,1,0\nshop\nnot http");
   Boot();
+  State<engine::Input>().FeedKey(engine::Key::Escape, true);  // The back key works while the panel is up.
   EXPECT_FALSE(FinishStartUp());
+  std::vector<std::string> reports;
+  for (const auto& call : static_cast<engine::LocalActivity&>(*State<engine::NativeBridge>().activity).TakeCalls()) {
+    reports.push_back(call.method);
+  }
+  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "onBackPressed", "BIGameLoadOver"));
   EXPECT_THAT(TakePaths(), ElementsAre(kGameInfo));
   EXPECT_EQ(ReadFile(dataFolder() + "/bundles/game.txt"), "1,1,0\nshop\nnot http" + std::string(10, '\n'));
 

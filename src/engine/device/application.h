@@ -16,6 +16,9 @@ class Application {
   bool drawing = true;
   /// Frames a second that the player holds; 0 or less for as many as it can.
   int targetFrameRate = 60;
+  /// While set, frames are not held to `targetFrameRate`. For start-up work that moves on once a frame while the
+  /// screen shows nothing but its progress: the sooner the frames come, the sooner it is done.
+  bool unthrottled = false;
   Reachability reachability = Reachability::LocalNetwork;
   /// The file that `--script` names, which takes the entry script's place.
   std::optional<std::string> entryScript;

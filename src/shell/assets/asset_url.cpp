@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/core/context.h"
 #include "engine/device/paths.h"
 #include "foundation/utils/util.h"
@@ -63,12 +65,9 @@ std::string GetAssetLoadPath(std::string_view hash, bool isPatch) {
 
 AssetDefineDict GetAssetDefineDict() {
   using enum AssetType;
-  AssetDefineDict rows;
-  const auto define = [&rows](const char* kind, std::initializer_list<AssetType> types) {
-    for (const AssetType type : types) {
-      const bool isList = type == Shader || type == Lua;
-      rows.Add(type, std::make_shared<AssetDefine>(kind, isList || type == Fishing, isList || type == UI_Sprite));
-    }
+  std::map<AssetType, const char*> kinds;
+  const auto define = [&kinds](const char* kind, std::initializer_list<AssetType> types) {
+    for (const AssetType type : types) kinds[type] = kind;
   };
   define("Engine.Shader", {Shader});
   define("Engine.TextAsset", {Lua, Config_Binary, Config_Json});
@@ -82,6 +81,12 @@ AssetDefineDict GetAssetDefineDict() {
   define("Engine.AudioClip", {Audio});
   define("Engine.Font", {Font_System, Font_Bitmap});
   define("Engine.AnimatorGraph", {Avatar_Animator, Entity_Animator});
+
+  AssetDefineDict rows;  // In the order of the types.
+  for (const auto& [type, kind] : kinds) {
+    const bool isList = type == Shader || type == Lua;
+    rows.Add(type, std::make_shared<AssetDefine>(kind, isList || type == Fishing, isList || type == UI_Sprite));
+  }
   return rows;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/files/file_tools.h"
 #include "foundation/text/language_manager.h"
 #include "foundation/urls/url_utils.h"
+#include "platform/bridge/plugin_tool.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/update/basicloader.h"
 #include "shell/update/ui_version.h"
@@ -67,9 +68,9 @@ std::vector<Asset::AssetName> PreloadList() {
       {AssetType::Lua, std::string(AssetURL::GetLuaAssetName())},
       {AssetType::Shader, std::string(AssetURL::SHADER_ASSET_NAME)},
       {AssetType::Fishing, std::string(FishingManager::Template_Fishing)},
+      {AssetType::Fishing, std::string(Tankora::TankoraManager::Prefab_Aquarium)},
       {AssetType::Fishing, std::string(CameraManager::Template_ScreenShotCam)},
       {AssetType::Fishing, std::string(CameraManager::Template_UIModelCamera)},
-      {AssetType::Fishing, std::string(Tankora::TankoraManager::Prefab_Aquarium)},
   };
 }
 
@@ -111,6 +112,7 @@ void GameManager::Init(engine::Callback<> onComplete) {
 }
 
 void GameManager::InitLocalAppInfo() {
+  if (const auto platform = PluginTool::Instance()) platform->BIGameLoadStart();
   ShowUpdateVersionStep(1);
   const auto onText = [this](const std::string& text) {
     auto info = AppInfo::Read(text);
@@ -218,6 +220,7 @@ bool GameManager::SaveAsset(const std::string& path, std::string_view bytes) try
 }
 
 void GameManager::UpdateVersionComplete() {
+  if (const auto platform = PluginTool::Instance()) platform->BIGameLoadOver();
   SaveGameInfo();
   DownloadServerList();
 }
@@ -253,6 +256,14 @@ void GameManager::SplitLoginParam() {
   if (pieces.size() > 2) _ADCode = pieces[2];
 }
 
+/// While a load is under way nothing but the panel is on the screen, and the loads move on once a frame. A prompt
+/// and the last short wait keep the usual frame rate.
+void GameManager::OnUpdate() {
+  if (!_UIVersion) return;
+  const auto busy = [](const auto& part) { return part && part->IsBusy(); };
+  State<Application>().unthrottled = busy(_Basicloader) || busy(_FileDownloader) || busy(_AssetDownloader);
+}
+
 engine::Routine GameManager::Finish() {
   co_await engine::Seconds(0.1f);
   _InitCallBack();
@@ -267,6 +278,7 @@ void GameManager::Dispose() {
   }
   if (const auto panel = std::exchange(_UIVersion, nullptr)) engine::Destroy(panel->node());
   _InitCallBack = nullptr;
+  State<Application>().unthrottled = false;
 }
 
 bool GameManager::FitsThisApp(const GameInfo& info) const {

@@ -88,6 +88,7 @@ class GameManager : public Utils::Singleton::SingletonComponent<GameManager> {
   void DownloadServerList();
   void InitBasicModules();
   void SplitLoginParam();
+  void OnUpdate() override;
   engine::Routine Finish();
   void Dispose();
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/vector.h"
 #include "engine/world/node.h"
+
+namespace Avatar {
+class TestPathFinding;
+}
 
 namespace Game::GlobalX {
 
@@ -16,6 +23,16 @@ class GlobalObject {
   /// Gives the child "LogicObjects" of VPZScene1Go a SceneDataEntry, unless it has one.
   void DoInitVpzSceneLogic() const;
   void UninitVpzSceneLogic() const;
+
+  /// The walker of AvatarCtrlGo's child "15021", looked up once and then kept.
+  const engine::Ref<Avatar::TestPathFinding>& pathFindingComp();
+  /// Walks the avatar there.
+  void StartAutoFindPath(engine::Vector3 destination);
+  /// False while AvatarCtrlGo is not set.
+  bool IsAvatarMoving();
+
+ private:
+  std::optional<engine::Ref<Avatar::TestPathFinding>> walker;
 };
 
 }  // namespace Game::GlobalX

@@ -11,9 +11,25 @@
 namespace Extend::ResLuaExtend {
 
 using Core::Asset::AssetType;
+using Core::Scene::SceneManager;
 
-void StartSwitchScene(const std::string& sceneName, Core::Scene::SceneManager::SwitchCallback function) {
-  Core::Scene::SceneManager::Instance().StartSwitchScene(sceneName, std::move(function));
+namespace {
+
+/// The function of the switch under way.
+struct SceneSwitch {
+  SceneManager::SwitchCallback _loadSceneCallback;
+};
+
+}  // namespace
+
+void StartSwitchScene(const std::string& sceneName, SceneManager::SwitchCallback function) {
+  engine::State<SceneSwitch>()._loadSceneCallback = std::move(function);
+  SceneManager::Instance().StartSwitchScene(sceneName, &OnLoadedScene);
+}
+
+void OnLoadedScene(bool result, const engine::Ref<engine::Node>& sceneGo) {
+  // Taken first, since the function may start the next switch.
+  std::exchange(engine::State<SceneSwitch>()._loadSceneCallback, nullptr)(result, sceneGo);
 }
 
 void AddSceneDataEntryToScene(engine::Node& sceneGo) {

@@ -11,6 +11,8 @@ using ObjectCallback = engine::Callback<void(const std::shared_ptr<engine::Resou
 
 /// A later switch replaces the function of one that is still loading.
 void StartSwitchScene(const std::string& sceneName, Core::Scene::SceneManager::SwitchCallback function);
+/// Calls the function of the switch, once.
+void OnLoadedScene(bool result, const engine::Ref<engine::Node>& sceneGo);
 // Each makes logic objects report their data, or logs why it cannot.
 /// Those that AddLogicObjectsToScene has put under the root.
 void AddSceneDataEntryToScene(engine::Node& sceneGo);

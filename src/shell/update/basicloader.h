@@ -17,6 +17,7 @@ class Basicloader : public engine::Component {
   void Load(std::vector<Asset::AssetName> list, engine::Callback<> onComplete, OnProgress onProgress);
   /// Forgets the list without a call.
   void Dispose();
+  bool IsBusy() const { return !_LoadList.empty(); }
 
  private:
   void OnUpdate() override;

@@ -16,6 +16,8 @@ class DownloaderBase : public engine::Component {
 
   /// Forgets the download without a call.
   void Dispose();
+  /// Whether a download is under way, between tries included.
+  bool IsBusy() const { return !_Path.empty(); }
 
  protected:
   /// The first try begins at once, whatever `maxTimes` is.
