@@ -5,7 +5,7 @@
 #include "engine/widgets/events/ui_event.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/widget.h"
-#include "scene/camera/camera_manager.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace UI::SliderParts {
 
@@ -19,8 +19,7 @@ void Listen(Node& target, GuiExtend::GuiEventType type, Callback<void(UiEvent*)>
 float PointerLocalX(const UiEvent* event, UiRect& rect) {
   const auto* pointer = dynamic_cast<const PointerEvent*>(event);
   if (!pointer) return 0;
-  const Ref<Camera> camera =
-      Game::CameraX::CameraManager::Exists() ? Game::CameraX::CameraManager::Instance().UICamera() : nullptr;
+  const Ref<Camera> camera = UI::UIFramework::UILayerTree::UICamera();
   if (!camera) return 0;
   return ScreenToLocal(rect, pointer->position, camera).value_or(Vector2()).x;
 }
