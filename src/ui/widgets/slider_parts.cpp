@@ -11,9 +11,25 @@ namespace UI::SliderParts {
 
 using namespace engine;
 
-void Listen(Node& target, GuiExtend::GuiEventType type, Callback<void(UiEvent*)> handler) {
-  const GuiEventHandlerBase::BaseEvtCallBackFunc::Function call = [handler](Node&, UiEvent* event) { handler(event); };
+namespace {
+
+void Listen(Node& target, GuiExtend::GuiEventType type, const Ref<Component>& owner,
+            Callback<void(const UiEvent*)> handler) {
+  const GuiEventHandlerBase::BaseEvtCallBackFunc::Function call = [owner, handler](Node&, UiEvent* event) {
+    if (owner) handler(event);
+  };
   GuiEventHandlerBase::AddSingleListener(target, type, call);
+}
+
+}  // namespace
+
+void ListenToPress(Node& target, Component& owner, Callback<void()> down, Callback<void()> up,
+                   Callback<void(const UiEvent*)> drag) {
+  using enum GuiExtend::GuiEventType;
+  const Ref<Component> alive = owner;
+  Listen(target, ON_POINTER_DOWN, alive, [down](const UiEvent*) { down(); });
+  Listen(target, ON_POINTER_UP, alive, [up](const UiEvent*) { up(); });
+  Listen(target, ON_DRAG, alive, std::move(drag));
 }
 
 float PointerLocalX(const UiEvent* event, UiRect& rect) {
