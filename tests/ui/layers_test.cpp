@@ -135,6 +135,11 @@ TEST_F(LayersTest, AWindowJoinsItsLayerAtTheOriginOnTheRootsRenderLayer) {
   EXPECT_EQ(window.transform().localScale(), (Vector3{1, 1, 1}));
   EXPECT_EQ(window.layer(), 5);
   EXPECT_EQ(window.FindChild("Inner")->layer(), 5);
+  const Ref<engine::Canvas> tips = Canvas("TipsUILayer")->GetComponent<engine::Canvas>();
+  root->name = std::string(UI::UIFramework::kRootCanvasName);
+  EXPECT_EQ(UtilsForUI::GetCanvas("GuiRootCanvas/TipsUILayer/Window/Inner"), tips);
+  EXPECT_FALSE(UtilsForUI::GetCanvas("GuiRootCanvas"));
+  EXPECT_FALSE(UtilsForUI::GetCanvas("GuiRootCanvas/NoLayer/Window"));
 
   Node& stray = Spawn(R"({"name": "Stray"})");
   EXPECT_THROW(UILayerTree::Instance().AddToLayer(static_cast<UILayer>(500), stray), KeyNotFoundError);
