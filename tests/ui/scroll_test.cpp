@@ -186,6 +186,48 @@ TEST_F(ScrollTest, AnElasticDragPastTheTopStretchesByTheRubberBandAndSpringsBack
             -3);
 }
 
+TEST_F(ScrollTest, TheWheelTheNormalizedPositionAndTheGlideFollowTheirRules) {
+  Node& view = Show(R"({"name": "View", "rect": {"sizeDelta": [200, 200]},
+      "components": [{"type": "Image"}, {"type": "GuiScrollRect", "content": "Content", "horizontal": false,
+                      "movementType": "Clamped"}],
+      "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                 "sizeDelta": [0, 400]}, "components": [{"type": "Image"}]}]})");
+  GuiScrollRect& scroll = *view.GetComponent<GuiScrollRect>();
+  const auto wheel = [&scroll](Vector2 delta) {
+    engine::PointerEvent event;
+    event.scrollDelta = delta;
+    scroll.OnScroll(event);
+    return scroll.content->anchoredPosition().y;
+  };
+  // A vertical list takes the larger, sideways turn of the wheel as its own; the wheel's y is turned round.
+  EXPECT_NEAR(wheel({40, -10}), 40, 1e-4);
+  EXPECT_NEAR(wheel({0, -30}), 70, 1e-4);
+  // Clamped: no turn of the wheel takes the content past its end.
+  EXPECT_NEAR(wheel({0, -500}), 200, 1e-4);
+  EXPECT_NEAR(scroll.NormalizedPosition(1), 0, 1e-5);
+  EXPECT_NEAR(wheel({0, 500}), 0, 1e-4);
+  EXPECT_NEAR(scroll.NormalizedPosition(1), 1, 1e-5);
+
+  // A move of 0.01 or less is no move, and keeps the glide going.
+  scroll.velocity = {0, 50};
+  scroll.SetNormalizedPosition(1 - 0.00004f, 1);
+  EXPECT_NEAR(scroll.content->anchoredPosition().y, 0, 1e-4);
+  EXPECT_FLOAT_EQ(scroll.velocity.y, 50);
+  scroll.SetNormalizedPosition(0.25f, 1);
+  EXPECT_NEAR(scroll.content->anchoredPosition().y, 150, 1e-3);
+  EXPECT_FLOAT_EQ(scroll.velocity.y, 0);
+
+  // Set free, it loses all but 0.135 of its speed in a second, and stops below one unit a second.
+  scroll.movementType = engine::Scroller::MovementType::Unrestricted;
+  scroll.velocity = {0, 1000};
+  Step();
+  const float seconds = engine::Time().unscaledDeltaTime();
+  EXPECT_NEAR(scroll.velocity.y, 1000 * std::pow(0.135f, seconds), 1e-2);
+  scroll.velocity = {0, 1.001f};
+  Step();
+  EXPECT_EQ(scroll.velocity.y, 0);
+}
+
 TEST_F(ScrollTest, PixelSnappingIsOffOnlyWhileTheContentMoves) {
   Node& view = Show(R"({"name": "View", "rect": {"sizeDelta": [200, 200]},
       "components": [{"type": "GuiScrollRect", "content": "Mask/Content", "horizontal": false, "inertia": false}],

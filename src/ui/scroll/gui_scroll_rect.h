@@ -18,8 +18,6 @@ class GuiScrollRect : public engine::Scroller, public engine::LayoutSource {
   void GraphicUpdateComplete() {}
   void CalculateLayoutInputHorizontal() {}
   void CalculateLayoutInputVertical() {}
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
   // A scroll view takes whatever room its parent gives it.
   engine::LayoutSizes MeasureLayout(int /*axis*/) override { return {}; }

@@ -1,5 +1,7 @@
 #include "ui/text/rich_text.h"
 
+#include "ui/widgets/sprite_manager.h"
+
 void RichText::SetText(std::string text) {
   if (!_isStart) _textCach = text;
   DisableImagesFrom(m_ImagesVertexIndex.size());
@@ -54,7 +56,9 @@ engine::Routine RichText::PlaceImagesLater() {
 
 // The sprite manager leaves the image as it is, so a picture of a rich text keeps the sprite that its template or a
 // script gave it.
-void RichText::LoadSprite(engine::Image& /*image*/, const std::string& /*name*/) {}
+void RichText::LoadSprite(engine::Image& image, const std::string& name) {
+  SpriteManager::Instance().SetImage(&image, name, false);
+}
 
 void RichText::OnPointerClick(engine::PointerEvent& event) {
   if (const UI::UIComponent::HrefInfo* link = LinkAt(event)) m_OnHrefClick(std::string(link->name));

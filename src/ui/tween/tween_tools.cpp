@@ -49,11 +49,12 @@ Tween& MoveAxis(Transform& elem, int axis, float endValue, float duration) {
 }
 
 /// A move along one local axis; the scripts' kind is registered under its element.
-void MoveAlong(int axis, bool registered, Transform& elem, float endValue, float duration, int ease,
-               TWEEN_CALL_BACK done, Value param) {
+Tween& MoveAlong(int axis, bool registered, Transform& elem, float endValue, float duration, int ease,
+                 TWEEN_CALL_BACK done, Value param) {
   Tween& tween = Unscaled(MoveAxis(elem, axis, endValue, duration), ease);
   tween.OnComplete(Report(std::move(done), std::move(param)));
   if (registered) Register(Value(elem), tween);
+  return tween;
 }
 
 Tween& UniformScale(Transform& elem, float endValue, float duration) {
@@ -138,14 +139,12 @@ void TweenTools::DoLocalMoveXForLua(Transform& elem, float endValue, float durat
 
 void TweenTools::DoLoopsLocalMoveYForLua(Transform& elem, float endValue, float duration, int loops, int ease,
                                          TWEEN_CALL_BACK fn, Value param) {
-  Unscaled(MoveAxis(elem, 1, endValue, duration).SetLoops(loops), ease)
-      .OnComplete(Report(std::move(fn), std::move(param)));
+  MoveAlong(1, false, elem, endValue, duration, ease, std::move(fn), std::move(param)).SetLoops(loops);
 }
 
 void TweenTools::DoLoopsLocalMoveXForLua(Transform& elem, float endValue, float duration, int loops, int ease,
                                          TWEEN_CALL_BACK fn, Value param) {
-  Unscaled(MoveAxis(elem, 0, endValue, duration).SetLoops(loops), ease)
-      .OnComplete(Report(std::move(fn), std::move(param)));
+  MoveAlong(0, false, elem, endValue, duration, ease, std::move(fn), std::move(param)).SetLoops(loops);
 }
 
 void TweenTools::DoLocalMoveForLua(Transform& elem, Vector2 endValue, float duration, int ease, TWEEN_CALL_BACK fn,

@@ -31,8 +31,6 @@ class UIAnimationManager : public Utils::Singleton::SingletonComponent<UIAnimati
   static std::shared_ptr<TweenUIAnimationInfo> SetTweenRecordData(const Game::TweenAnimation::TweenAnimationInfo& info,
                                                                   const engine::Ref<engine::Node>& target);
 
-  const engine::Ref<TweenAnimation>& tweenAnimation() const { return tweenAnimation_; }
-
  protected:
   void OnCreate() override;
 

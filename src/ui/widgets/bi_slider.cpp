@@ -10,23 +10,15 @@
 
 using namespace engine;
 using namespace UI::SliderParts;
-using GuiExtend::GuiEventType;
 
 void BiSlider::OnCreate() {
   _rt = node().rect();
   if (background) _width = background->rect().rect().width;
   const auto listen = [this](const Ref<UiRect>& thumb, int index) {
     if (!thumb) return;
-    const Ref<BiSlider> self = *this;
-    Listen(thumb->node(), GuiEventType::ON_POINTER_DOWN, [self, index](UiEvent*) {
-      if (self) self->OnPress(index);
-    });
-    Listen(thumb->node(), GuiEventType::ON_POINTER_UP, [self, index](UiEvent*) {
-      if (self) self->OnRelease(index);
-    });
-    Listen(thumb->node(), GuiEventType::ON_DRAG, [self, index](UiEvent* event) {
-      if (self) self->OnDrag(index, event);
-    });
+    ListenToPress(
+        thumb->node(), *this, [this, index] { OnPress(index); }, [this, index] { OnRelease(index); },
+        [this, index](const UiEvent* event) { OnDrag(index, event); });
   };
   listen(thumb1, 1);
   listen(thumb2, 2);

@@ -12,7 +12,6 @@
 
 using namespace engine;
 using namespace UI::SliderParts;
-using GuiExtend::GuiEventType;
 
 void MultiMapSlider::OnCreate() {
   _rt = node().rect();
@@ -26,15 +25,9 @@ void MultiMapSlider::OnCreate() {
   if (plus) GuiEventHandler::AddLongPressButtonListenerHost(plus->node(), repeat(+1), 0.5f, 0.1f);
   if (minus) GuiEventHandler::AddLongPressButtonListenerHost(minus->node(), repeat(-1), 0.5f, 0.1f);
   if (!slip) return;
-  Listen(slip->node(), GuiEventType::ON_POINTER_DOWN, [self](UiEvent*) {
-    if (self) self->OnPress();
-  });
-  Listen(slip->node(), GuiEventType::ON_POINTER_UP, [self](UiEvent*) {
-    if (self) self->_isPress = self->_isPressThumb1 = false;
-  });
-  Listen(slip->node(), GuiEventType::ON_DRAG, [self](UiEvent* event) {
-    if (self) self->OnDrag(event);
-  });
+  ListenToPress(
+      slip->node(), *this, [this] { OnPress(); }, [this] { _isPress = _isPressThumb1 = false; },
+      [this](const UiEvent* event) { OnDrag(event); });
 }
 
 float MultiMapSlider::thumbWidth() const { return slip ? slip->rect().width : 0; }

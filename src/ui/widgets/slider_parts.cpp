@@ -5,22 +5,37 @@
 #include "engine/widgets/events/ui_event.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/widget.h"
-#include "scene/camera/camera_manager.h"
+#include "ui/layers/ui_layer_tree.h"
 
 namespace UI::SliderParts {
 
 using namespace engine;
 
-void Listen(Node& target, GuiExtend::GuiEventType type, Callback<void(UiEvent*)> handler) {
-  const GuiEventHandlerBase::BaseEvtCallBackFunc::Function call = [handler](Node&, UiEvent* event) { handler(event); };
+namespace {
+
+void Listen(Node& target, GuiExtend::GuiEventType type, const Ref<Component>& owner,
+            Callback<void(const UiEvent*)> handler) {
+  const GuiEventHandlerBase::BaseEvtCallBackFunc::Function call = [owner, handler](Node&, UiEvent* event) {
+    if (owner) handler(event);
+  };
   GuiEventHandlerBase::AddSingleListener(target, type, call);
+}
+
+}  // namespace
+
+void ListenToPress(Node& target, Component& owner, Callback<void()> down, Callback<void()> up,
+                   Callback<void(const UiEvent*)> drag) {
+  using enum GuiExtend::GuiEventType;
+  const Ref<Component> alive = owner;
+  Listen(target, ON_POINTER_DOWN, alive, [down](const UiEvent*) { down(); });
+  Listen(target, ON_POINTER_UP, alive, [up](const UiEvent*) { up(); });
+  Listen(target, ON_DRAG, alive, std::move(drag));
 }
 
 float PointerLocalX(const UiEvent* event, UiRect& rect) {
   const auto* pointer = dynamic_cast<const PointerEvent*>(event);
   if (!pointer) return 0;
-  const Ref<Camera> camera =
-      Game::CameraX::CameraManager::Exists() ? Game::CameraX::CameraManager::Instance().UICamera() : nullptr;
+  const Ref<Camera> camera = UI::UIFramework::UILayerTree::UICamera();
   if (!camera) return 0;
   return ScreenToLocal(rect, pointer->position, camera).value_or(Vector2()).x;
 }

@@ -15,8 +15,10 @@ class UiEvent;
 // What the value widgets share: where the pointer lies on their track, and how they show numbers.
 namespace UI::SliderParts {
 
-/// Makes `handler` the one listener of that kind on `target`, through the event relay.
-void Listen(engine::Node& target, GuiExtend::GuiEventType type, engine::Callback<void(engine::UiEvent*)> handler);
+/// Pointer down, pointer up and drag on `target`, each the one listener of its kind through the event relay. They go
+/// quiet once `owner` is gone.
+void ListenToPress(engine::Node& target, engine::Component& owner, engine::Callback<void()> down,
+                   engine::Callback<void()> up, engine::Callback<void(const engine::UiEvent*)> drag);
 
 /// The pointer's x in `rect`'s own space, as the UI camera sees it; 0 without one.
 float PointerLocalX(const engine::UiEvent* event, engine::UiRect& rect);

@@ -10,21 +10,13 @@
 
 using namespace engine;
 using namespace UI::SliderParts;
-using GuiExtend::GuiEventType;
 
 void SliderText::OnCreate() {
   if (mySlider) height = mySlider->rect().rect().height;
   if (!myEditText) return;
-  const Ref<SliderText> self = *this;
-  Listen(myEditText->node(), GuiEventType::ON_POINTER_DOWN, [self](UiEvent*) {
-    if (self) self->OnPointerDown();
-  });
-  Listen(myEditText->node(), GuiEventType::ON_POINTER_UP, [self](UiEvent*) {
-    if (self) self->OnPointerUp();
-  });
-  Listen(myEditText->node(), GuiEventType::ON_DRAG, [self](UiEvent* event) {
-    if (self) self->OnDrag(event);
-  });
+  ListenToPress(
+      myEditText->node(), *this, [this] { OnPointerDown(); }, [this] { OnPointerUp(); },
+      [this](const UiEvent* event) { OnDrag(event); });
 }
 
 void SliderText::OnStart() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/layout/layout_element.h"
 #include "engine/widgets/text/text.h"
 #include "engine/world/node.h"
+#include "ui/widgets/sprite_manager.h"
 
 using namespace engine;
 
@@ -21,9 +22,6 @@ Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
 void SetTitle(const Ref<engine::Text>& text, const MaybeText& title) {
   if (text) text->SetText(title.value_or(""));
 }
-
-/// Where the sprite manager would put the named sprite on the image. It keeps images as they are, so this does too.
-void SetSprite(const Ref<Image>& /*image*/, const MaybeText& /*spriteName*/) {}
 
 }  // namespace
 
@@ -154,11 +152,11 @@ void SmartMenu::SetMenuTitle(int menu, const MaybeText& title) {
 }
 
 void SmartMenu::SetMenuIcon(int menu, const MaybeText& spName) {
-  if (MenuClass* entry = At(menu)) SetSprite(entry->icon, spName);
+  if (MenuClass* entry = At(menu)) SpriteManager::Instance().SetImage(entry->icon, spName, false);
 }
 
 void SmartMenu::SetMenuSign(int menu, const MaybeText& spName) {
-  if (MenuClass* entry = At(menu)) SetSprite(entry->sign, spName);
+  if (MenuClass* entry = At(menu)) SpriteManager::Instance().SetImage(entry->sign, spName, false);
 }
 
 void SmartMenu::SetMenuActive(int menu, bool active) {
