@@ -324,7 +324,8 @@ TEST_F(Update, PatchZeroNeedsNoManifestAndFocusIsFollowed) {
   for (const auto& call : static_cast<engine::LocalActivity&>(*State<engine::NativeBridge>().activity).TakeCalls()) {
     reports.push_back(call.method);
   }
-  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "onBackPressed", "BIGameLoadOver"));
+  // The sample's entry script goes on to the platform's login.
+  EXPECT_THAT(reports, ElementsAre("BIGameLoadStart", "onBackPressed", "BIGameLoadOver", "loginVJSDK"));
   EXPECT_THAT(TakePaths(), ElementsAre(kGameInfo));
   EXPECT_EQ(ReadFile(dataFolder() + "/bundles/game.txt"), "1,1,0\nshop\nnot http" + std::string(10, '\n'));
 
