@@ -12,9 +12,11 @@
 #include "engine/device/screen.h"
 #include "engine/render/texture_2d.h"
 #include "engine/world/clock.h"
+#include "engine/world/node.h"
 #include "engine/world/world.h"
 #include "fishing/facade/fishing_manager.h"
 #include "fishing/fish/fish_object.h"
+#include "fishing/line/line_object.h"
 #include "fishing/rod/rod_object.h"
 #include "scene/graphics/graphics_manager.h"
 #include "support/build_paths.h"
@@ -118,6 +120,12 @@ void FishingViewFightFrame(benchmark::State& state) {
   Fight fight(false);
   if (!fight.Fighting()) return state.SkipWithError("the bout never reached its fight");
   Fishing::FishingObject& view = fight.view();
+  // Three sparks on their way down the line, which never arrive.
+  for (int i = 0; i < 3; ++i) {
+    auto& spark = engine::Node::Create("Spark").AddComponent<Fishing::Line::LineFightFX>();
+    view.line->AddLineFightFX(i, &spark, nullptr, 1e9f);
+  }
+  if (view.line->listFightFx.size() != 3) return state.SkipWithError("the line took no sparks");
   float t = 0;
   bench::Measure(state, [&] {
     t += kFrame;
