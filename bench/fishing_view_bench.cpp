@@ -10,6 +10,7 @@
 #include "engine/device/application.h"
 #include "engine/device/paths.h"
 #include "engine/device/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture_2d.h"
 #include "engine/world/clock.h"
 #include "engine/world/node.h"
@@ -18,7 +19,8 @@
 #include "fishing/fish/fish_object.h"
 #include "fishing/line/line_object.h"
 #include "fishing/rod/rod_object.h"
-#include "scene/graphics/graphics_manager.h"
+#include "scene/scene_manager.h"
+#include "scene/scene_object.h"
 #include "support/build_paths.h"
 #include "support/temporary_folder.h"
 
@@ -143,8 +145,10 @@ BENCHMARK(FishingViewFightFrame)->Unit(benchmark::kMicrosecond);
 void FishingFightDrawnFrame(benchmark::State& state) {
   Fight fight(true);
   if (!fight.Fighting()) return state.SkipWithError("the bout never reached its fight");
-  if (!GraphicsManager::Instance().IsWaterReflection()) return state.SkipWithError("the water reflects nothing");
+  const auto& lake = Core::Scene::SceneManager::Instance().sceneObject();
+  if (!lake || !lake->water || !lake->water->enabled()) return state.SkipWithError("the water reflects nothing");
   for (auto _ : state) fight.Step();
+  state.counters["draws"] = State<engine::Graphics>().drawCalls;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FishingFightDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
