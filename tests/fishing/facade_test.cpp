@@ -1,3 +1,4 @@
+#include "fishing/camera/camera_object.h"
 #include "fishing/facade/fishing_utils.h"
 #include "fishing/facade/lua_extend_for_fish.h"
 #include "fishing_test.h"
@@ -108,6 +109,13 @@ TEST_F(FishingFacadeTest, TheStickTurnsTheIdleAimBeforeABoutAndPullsTheRodDuring
   // It moves toward the stick, smoothed.
   EXPECT_THAT(root().rod->joystickFollowPosition.normalized(), Near(Vector3{0.5f, 0, -1}.normalized()));
   EXPECT_NEAR(aim.localEulerAngles().y, 270, 0.01f);
+}
+
+TEST_F(FishingFacadeTest, TheMastersReachTheViewsMixAtOnce) {
+  const Fishing::CameraX::CameraObject& camera = *root().cameraX;
+  ASSERT_EQ(Script("m.BGMVolume = 0.5 m.SFXVolume = 0.25"), "");
+  EXPECT_FLOAT_EQ(camera.AudioSourceSceneBGM->volume, 0.5f);  // Idle plays the scene music in full
+  EXPECT_FLOAT_EQ(camera.AudioSourceEffectSFX->volume, 0.25f);
 }
 
 TEST_F(FishingFacadeTest, FightSoundsPlayOnlyForAnIndexOfTheList) {

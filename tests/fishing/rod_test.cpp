@@ -250,6 +250,23 @@ TEST_F(SampleRodTest, EachStatusPlaysItsState) {
   }
 }
 
+TEST_F(SampleRodTest, AVariantChosenInIdleShowsAtOnceAndElsewhereWaitsForTheNextStatus) {
+  view().Init();
+  view().SetStatus(FISHING_STATUS::Idle, 0);
+  Step();
+  ASSERT_EQ(State(), "Idle");
+  view().SetAniType(1);
+  Step();
+  EXPECT_EQ(State(), "Idle2");
+
+  view().SetStatus(FISHING_STATUS::Watch, 0);
+  view().SetAniType(0);
+  EXPECT_EQ(view().aniType, 0);
+  rod().SetStatus(FISHING_STATUS::Cast, 0);
+  Step();
+  EXPECT_EQ(State(), "Cast");
+}
+
 TEST_F(SampleRodTest, ACastOfNoLengthPlaysAtTheNormalSpeed) {
   struct Case {
     float factor, speed;

@@ -6,6 +6,7 @@
 #include "engine/world/node.h"
 #include "fishing/camera/camera_object.h"
 #include "fishing/cast/cast_ctrl.h"
+#include "fishing/fish/fish_object.h"
 #include "fishing/view/fishing_object.h"
 #include "support/shell_test.h"
 
@@ -123,6 +124,26 @@ TEST_F(ViewLookTest, TheCameraFramesTheWaterAheadAndMovesWithTheCast) {
   view->SetStatus(FISHING_STATUS::Cast, 0);
   StepSeconds(0.6f);
   EXPECT_GT(camera.cam->transform().position().y, idle.y + 0.05f) << "the camera rises as the rod swings back";
+}
+
+TEST_F(ViewLookTest, TheShowHoldsTheLandedFishLargeInTheMiddleOfThePicture) {
+  for (const int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    view->SetStatus(FISHING_STATUS::Success, kind);
+    StepSeconds(1);
+    view->SetStatus(FISHING_STATUS::Show, 0);
+    Step(2);
+    const engine::Camera& camera = *view->cameraX->cam;
+    const engine::Vector3 anchor = view->fish->root->position();
+    const engine::Vector3 middle = camera.WorldToViewportPoint(anchor);
+    EXPECT_NEAR(middle.x, 0.5f, 0.05f);
+    EXPECT_GT(middle.y, 0.35f);
+    EXPECT_LT(middle.y, 0.7f);
+    // A fish half a metre long, hanging from the line, fills more than a third of the height.
+    const float top = camera.WorldToViewportPoint(anchor + engine::Vector3{0, 0.25f, 0}).y;
+    const float bottom = camera.WorldToViewportPoint(anchor - engine::Vector3{0, 0.25f, 0}).y;
+    EXPECT_GT(top - bottom, 0.35f);
+  }
 }
 
 }  // namespace

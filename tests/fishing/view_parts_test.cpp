@@ -179,6 +179,16 @@ TEST_F(ViewPartsTest, TouchingTheLandedFishSwingsItOnce) {
   Step();
   input->UpdateInput();
   EXPECT_EQ(engine::State<engine::Vibrator>().vibrations, 1) << "a swinging fish is not swung again";
+
+  view->actionShow.fishRockTime = 0;
+  animator.Play("Idle");
+  touches.FeedLift(0);
+  Step();
+  touches.FeedTouch(0, {50, 50});
+  Step();
+  input->UpdateInput();
+  EXPECT_EQ(engine::State<engine::Vibrator>().vibrations, 2);
+  EXPECT_FLOAT_EQ(hooked.fishRockSpeed, 0) << "a rock of no length stands still";
 }
 
 TEST_F(ViewPartsTest, TheCastDisplayAnswersScreenPositionsThroughTheFishingCamera) {

@@ -306,6 +306,34 @@ TEST_F(FishingSampleViewTest, APlainLandingStartsTheRockWhenTheMoveEnds) {
   }
 }
 
+TEST_F(FishingSampleViewTest, TheFightsRingsAndMarkersAndItsSplashesAreThere) {
+  Fishing::Fish::FishObject& fish = *root().fish;
+  manager().SetStatus(3, 0);
+  fish.SetFishAIRangeFXEnable(true, 6, 4, 0.5f);
+  fish.SetFishLandRangeFXEnable(true, 2);
+  fish.SetFishAIFXEnable(true);
+  fish.SetJoystickFXEnable(true);
+  ASSERT_TRUE(fish.fxFishAIRange && fish.fxFishLandRange && fish.fxFishAI && fish.fxJoystick);
+  ASSERT_TRUE(fish.rendererFishAIRange && fish.rendererFishAI && fish.rendererJoystick);
+  EXPECT_THAT(fish.fxFishAIRange->transform().localScale(), Near({6, 1, 6}));
+
+  // The ring shows around the fish wherever the fight takes it.
+  manager().SetStatus(4, 0);
+  fish.fishMovePos = {2, 0, 6};
+  root().UpdateStatus();
+  const engine::Vector4 at = fish.rendererFishAIRange->material()->GetVector("_FishPos");
+  EXPECT_THAT(Vector3(at.x, at.y, at.z), Near(fish.root->position()));
+  EXPECT_FLOAT_EQ(fish.rendererFishAIRange->material()->GetFloat("_VisibleDistance"), 4);
+
+  // The fish's death splashes at the anchor, and the landing splashes where the fish leaves the water.
+  const int before = fish.root->childCount();
+  fish.SetFightHP(0);
+  EXPECT_EQ(fish.root->childCount(), before + 1);
+  const int landing = fish.root->parent()->childCount();
+  manager().SetStatus(5, 0);
+  EXPECT_EQ(fish.root->parent()->childCount(), landing + 1);
+}
+
 TEST_F(FishingSampleViewTest, EveryStatusAfterEveryStatusKeepsThePosesFinite) {
   root().rod->SetRodAvatar("rod");
   root().fish->SetFish(1, 0, "101", 0.6f, 0.3f, 2, 0, true, {}, {}, 1);

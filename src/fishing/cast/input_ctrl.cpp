@@ -84,8 +84,9 @@ void InputCtrl::TouchFish(engine::Vector2 screenPosition) {
   camera->PlaySFX(show.fishSwingSoundPlayer, show.fishSwingSound);
   camera->SetCameraRippleEnable(true, show.fishSwingTexture);
   camera->SetVibrate(1);
-  CameraX::ViewLinks::RockFish(view, show.fishRockAngular, show.fishRockAngularFactor, show.fishRockTime,
-                               -show.fishRockAngular / show.fishRockTime);
+  // A rock of no length does not swing, rather than swinging infinitely fast.
+  const float speed = show.fishRockTime > 0 ? -show.fishRockAngular / show.fishRockTime : 0;
+  CameraX::ViewLinks::RockFish(view, show.fishRockAngular, show.fishRockAngularFactor, show.fishRockTime, speed);
 }
 
 }  // namespace Fishing

@@ -176,9 +176,15 @@ void FishingManager::PlayEffectAudio(const std::string& audioName) {
   AssetManager::Instance().LoadAsset(AssetType::Audio, audioName, played, false);
 }
 
-void FishingManager::SetBGMVolume(float volume) { _BGMVolume = volume; }
+void FishingManager::SetBGMVolume(float volume) {
+  _BGMVolume = volume;
+  WithView([=](FishingObject& root) { root.SetBGMVolume(volume); });
+}
 
-void FishingManager::SetSFXVolume(float volume) { _SFXVolume = volume; }
+void FishingManager::SetSFXVolume(float volume) {
+  _SFXVolume = volume;
+  WithView([=](FishingObject& root) { root.SetSFXVolume(volume); });
+}
 
 void FishingManager::AddLineFightFX(int index, const std::string& effectName, const std::string& soundName,
                                     engine::Callback<void(int)> callback, float time) {

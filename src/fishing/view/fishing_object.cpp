@@ -25,7 +25,10 @@ std::array<engine::Ref<BaseObject>, 8> FishingObject::StatusParts() const {
   return {rod, box, floats, line, fish, cameraX, _BuffCtrl, _SkillCtrl};
 }
 
-void FishingObject::SetAniType(int type) { aniType = type; }
+void FishingObject::SetAniType(int type) {
+  aniType = type;
+  if (isActive() && fishingStatus == FISHING_STATUS::Idle && rod) rod->UpdateAniType();
+}
 
 float FishingObject::GetStatusDuration(FISHING_STATUS status) const {
   switch (status) {
