@@ -174,6 +174,24 @@ TEST_F(SharePictureTest, ASharePictureIsAPngWithThePhotoTheRightWayUp) {
   EXPECT_GT(red, blue) << "the top of the photo is at the top of the picture";
 }
 
+TEST_F(SharePictureTest, ACaptureStartedWhenAnotherFinishesSavesItsOwnPictureAtItsOwnSize) {
+  const std::string folder = dataFolder() + "/Screenshot";
+  cameras().InitScreenCamera();
+  const auto& rig = cameras().UIScreenShotCameraCtrl();
+  ASSERT_TRUE(rig);
+  bool finished = false;
+  rig->VerticalScreenShot2(1, "landscape.png", Texture2D::White(), [&] {
+    rig->VerticalScreenShot2(0, "portrait.png", Texture2D::White(), [&] { finished = true; });
+  });
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 10));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  const auto landscape = Texture2D::Decode(engine::ReadFile(folder + "/landscape.png"));
+  const auto portrait = Texture2D::Decode(engine::ReadFile(folder + "/portrait.png"));
+  EXPECT_EQ(landscape->size(), (engine::Vector2{1334, 750}));
+  EXPECT_EQ(portrait->size(), (engine::Vector2{750, 1334}));
+  EXPECT_FALSE(rig->enabled()) << "released after the last";
+}
+
 TEST_F(SharePictureTest, ANameThatLeadsOutOfTheFolderIsRefused) {
   cameras().InitScreenCamera();
   EXPECT_THROW(cameras().UIScreenShotCameraCtrl()->VerticalScreenShot(0, "../out.png", nullptr), engine::ArgumentError);
