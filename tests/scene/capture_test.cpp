@@ -134,6 +134,16 @@ TEST_F(CaptureTest, AThinPictureKeepsASideOfAtLeastOnePixel) {
   EXPECT_EQ(copy->width(), 1200);
 }
 
+TEST_F(CaptureTest, ALimitThatNoQualityMeetsStillEndsWithTheRoughestCopy) {
+  tool->_imgLimitKb = 0;
+  const std::string source = WriteNoise("noise.png", 300, 200);
+  engine::MaybeText given;
+  tool->CompressImage(source, [&](const engine::MaybeText& path) { given = path; });
+  ASSERT_TRUE(StepUntil([&] { return given.has_value(); }, 20));
+  const std::string roughest = engine::ReadFile(*given);
+  EXPECT_EQ(roughest, Read(source)->EncodeJpeg(5)) << "quality 5 is the last tried";
+}
+
 class SharePictureTest : public SceneTest {};
 
 /// The average row of the pixels that are nearly `color`, counted from the bottom.
