@@ -1,3 +1,6 @@
+#include "scene/data/scene_data_entry.h"
+#include "scene/data/scenery.h"
+#include "scene/data/spawns.h"
 #include "scene/data/spots.h"
 #include "scene/scene_test.h"
 
@@ -22,6 +25,60 @@ TEST_F(DataTest, AZeroIdIsReportedAndTheDataStays) {
   Node& node = Spawn(R"({"components": [{"type": "CollectItemData", "id": 0}]})");
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   EXPECT_TRUE(node.GetComponent<Game::Scene::CollectItemData>());
+}
+
+TEST_F(DataTest, TheEntryCollectsNeitherBelowDataNorBelowAnInactiveNodeAndResolvesRelativePathsFromTheRoot) {
+  Node& root = Spawn(R"({"name": "Root", "children": [
+    {"name": "Far", "children": [{"name": "Target"}]},
+    {"name": "Logic", "active": false, "children": [
+      {"name": "Spot", "components": [{"type": "SceneObjTouchData", "id": 1}],
+       "children": [{"name": "Nested", "components": [{"type": "SceneObjTouchData", "id": 2}]}]},
+      {"name": "Asleep", "active": false,
+       "children": [{"name": "Inside", "components": [{"type": "SceneObjTouchData", "id": 3}]}]},
+      {"name": "Group", "children": [
+        {"name": "Hide", "components": [{"type": "DisableObjectData", "id": 4,
+                                         "disableObjectRefList": ["Logic/Group/Rel1", "Logic/Group/Abs", "Logic/Group/Rel2"]}]},
+        {"name": "Rel1", "components": [{"type": "SceneNodeRefPath", "refPath": "Far/Target", "isRelativePath": true}]},
+        {"name": "Abs", "components": [{"type": "SceneNodeRefPath", "refPath": "Root/Far"}]},
+        {"name": "Rel2", "components": [{"type": "SceneNodeRefPath", "refPath": "Far", "isRelativePath": true}]}]},
+      {"name": "Last", "components": [{"type": "SceneObjTouchData", "id": 5}]}]}]})");
+  Node& logic = *root.FindChild("Logic");
+  logic.SetActive(true);
+  const auto hide = root.FindChild("Logic/Group/Hide")->GetComponent<Game::Scene::DisableObjectData>();
+  ASSERT_TRUE(hide && hide->disableObjectList);
+  EXPECT_THAT(*hide->disableObjectList, ElementsAre(Ref<Node>(), root.FindChild("Far"), Ref<Node>()))
+      << "the absolute path at once, the relative ones later";
+  TakeEvents();
+
+  logic.AddComponent<Game::Scene::SceneDataEntry>();
+  std::vector<int> ids;
+  for (const RaisedEvent& event : TakeEvents()) {
+    ASSERT_EQ(event.name, "SEND_SCENE_DATA_TO_LUA");
+    for (const engine::Value& data : event.values.at(0).items()) {
+      ids.push_back(dynamic_cast<Game::Scene::ISceneObjData&>(*data.object()).GetId());
+    }
+  }
+  EXPECT_THAT(ids, ElementsAre(1, 4, 5));
+  EXPECT_THAT(*hide->disableObjectList,
+              ElementsAre(root.FindChild("Far/Target"), root.FindChild("Far"), root.FindChild("Far")));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DataTest, ASpawnPointLiesInTheRangesBoxAtHeightZero) {
+  Node& lake = OpenLake();
+  const auto spawn = lake.FindChild("LogicObjects_1/Spawn")->GetComponent<Game::Scene::SpawnPlayerData>();
+  ASSERT_TRUE(spawn);
+  EXPECT_THAT(spawn->RangeCenter, Near({0.5f, 0.6f, -12.5f}));
+  EXPECT_FLOAT_EQ(spawn->SpawnPosY, 0.6f);
+  for (int i = 0; i < 50; ++i) {
+    const Vector3 point = spawn->GenerateRandomPos();
+    EXPECT_EQ(point.y, 0);
+    EXPECT_GE(point.x, -0.5f - 1e-4f);
+    EXPECT_LE(point.x, 1.5f + 1e-4f);
+    EXPECT_GE(point.z, -13 - 1e-4f);
+    EXPECT_LE(point.z, -12 + 1e-4f);
+  }
+  TakeEvents();
 }
 
 }  // namespace
