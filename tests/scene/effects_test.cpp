@@ -4,6 +4,7 @@
 #include "engine/render/shader.h"
 #include "scene/effects/animated_projector2.h"
 #include "scene/graphics/water_reflection.h"
+#include "scene/profiling/custom_profile.h"
 #include "scene/profiling/profile_tool.h"
 #include "scene/scene_test.h"
 
@@ -64,6 +65,35 @@ TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
   tool._ToolBarSelect = 1;
   Step(3);
   EXPECT_EQ(camera.cullingMask.bits, 0b1011);
+}
+
+TEST_F(EffectsTest, TheSectionTimerIsSilentUntilSwitchedOnAndThenReportsEverySectionItHasSeen) {
+  CustomProfile::BeginProfile("draw");
+  CustomProfile::EndProfile();
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  EXPECT_EQ(CustomProfile::GetProfileResult(), "");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  engine::State<CustomProfile::Switches>().disableCustomProfile = false;
+  CustomProfile::BeginProfile("draw");
+  CustomProfile::BeginProfile("sort");
+  CustomProfile::EndProfile();
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  CustomProfile::BeginProfile("sort");
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  // Draw had no time in the last frame; the times have three decimals.
+  const std::string result = CustomProfile::GetProfileResult();
+  EXPECT_THAT(result, testing::StartsWith("\n[draw]:0.000ms\n[sort]:"));
+  EXPECT_THAT(result, testing::EndsWith("ms\n"));
+  EXPECT_EQ(result.find('.', result.find("[sort]:")) + 4, result.size() - 3);
+
+  CustomProfile::EndProfile();
+  CustomProfile::BeginProfile("left open");
+  CustomProfile::EndFrame();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stack error in profile!"), HasSubstr("Stack error in profile!")));
 }
 
 }  // namespace
