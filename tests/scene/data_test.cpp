@@ -64,6 +64,28 @@ TEST_F(DataTest, TheEntryCollectsNeitherBelowDataNorBelowAnInactiveNodeAndResolv
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(DataTest, TheAuthoringCheckNamesEachRepeatedIdGroupNumberAndTrigger) {
+  Node& logic = Spawn(R"({"name": "Logic", "children": [
+    {"components": [{"type": "SceneObjTouchData", "id": 1}]},
+    {"components": [{"type": "SceneObjTouchData", "id": 1}]},
+    {"components": [{"type": "CollectItemData", "id": 2, "trigger": "."},
+                    {"type": "SceneTriggerData", "triggerId": 7, "triggerType": "CollectItem"}]},
+    {"components": [{"type": "CollectItemData", "id": 3, "trigger": "."},
+                    {"type": "SceneTriggerData", "triggerId": 7, "triggerType": "CollectItem"}]},
+    {"components": [{"type": "FishSpotGroupData", "id": 4, "groupNum": 9, "spotGroupTrigger": ".", "fishSpotItemList": []},
+                    {"type": "SceneTriggerData", "triggerId": 8, "triggerType": "FishSpotGroup"}]},
+    {"components": [{"type": "FishSpotGroupData", "id": 5, "groupNum": 9, "spotGroupTrigger": ".", "fishSpotItemList": []},
+                    {"type": "SceneTriggerData", "triggerId": 8, "triggerType": "FishSpotGroup"}]}]})");
+  auto& entry = logic.AddComponent<Game::Scene::SceneDataEntry>();
+  TakeEvents();
+  ASSERT_THAT(TakeErrors(), IsEmpty());
+  entry.CheckIdsExistRepeated();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("存在重复的scene object id = 1"),
+                                        HasSubstr("存在重复的triggerId = 7, scene object id = 3"),
+                                        HasSubstr("存在重复的group num = 9, spot group object id = 5"),
+                                        HasSubstr("存在重复的triggerId = 8, spot group object id = 5")));
+}
+
 TEST_F(DataTest, ASpawnPointLiesInTheRangesBoxAtHeightZero) {
   Node& lake = OpenLake();
   const auto spawn = lake.FindChild("LogicObjects_1/Spawn")->GetComponent<Game::Scene::SpawnPlayerData>();
