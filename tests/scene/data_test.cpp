@@ -1,3 +1,8 @@
+#include <set>
+
+#include "characters/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
+#include "scene/data/cues.h"
 #include "scene/data/scene_data_entry.h"
 #include "scene/data/scenery.h"
 #include "scene/data/spawns.h"
@@ -84,6 +89,52 @@ TEST_F(DataTest, TheAuthoringCheckNamesEachRepeatedIdGroupNumberAndTrigger) {
                                         HasSubstr("存在重复的triggerId = 7, scene object id = 3"),
                                         HasSubstr("存在重复的group num = 9, spot group object id = 5"),
                                         HasSubstr("存在重复的triggerId = 8, spot group object id = 5")));
+}
+
+TEST_F(DataTest, ATriggerReportsCharactersAndTheOwnAvatarComingAndGoingAndNothingElse) {
+  Spawn(R"({"name": "Area", "components": [{"type": "BoxCollider", "size": [4, 4, 4], "isTrigger": true},
+                                           {"type": "SceneTriggerData", "triggerId": 7}]})");
+  std::vector<Ref<Node>> visitors;
+  for (const char* layer : {"Character", "Default", "MyAvatar"}) {
+    visitors.push_back(Spawn(std::string(R"({"name": ")") + layer + R"(", "layer": ")" + layer +
+                             R"(", "position": [9, 0, 0], "components": [{"type": "BoxCollider"},
+                                 {"type": "RigidBody", "isKinematic": true, "useGravity": false}]})"));
+  }
+  Step(2);
+  for (const Ref<Node>& visitor : visitors) visitor->transform().SetPosition({});
+  Step(2);
+  for (const Ref<Node>& visitor : visitors) visitor->transform().SetPosition({9, 0, 0});
+  Step(2);
+
+  std::vector<std::string> seen;
+  for (const RaisedEvent& event : TakeEvents()) {
+    const auto& visitor = dynamic_cast<Node&>(*event.values.at(1).object());
+    seen.push_back(event.name + " " + std::to_string(event.values.at(0).integer()) + " " + visitor.name);
+  }
+  EXPECT_THAT(seen,
+              testing::UnorderedElementsAre("ON_ENTER_SCENE_TRIGGER 7 Character", "ON_ENTER_SCENE_TRIGGER 7 MyAvatar",
+                                            "ON_EXIT_SCENE_TRIGGER 7 Character", "ON_EXIT_SCENE_TRIGGER 7 MyAvatar"));
+}
+
+TEST_F(DataTest, AnAmbienceHandsOutEverySourceAndTheyFollowTheBackgroundVolumeUntilItGoes) {
+  AudioManager::Init();
+  AudioManager& sound = AudioManager::Instance();
+  Node& node = Spawn(R"({"components": [{"type": "PlaySceneAudioData", "id": 1, "audioSourceList": ["A", "B", "C"]}],
+    "children": [{"name": "A", "components": [{"type": "AudioSource", "playOnLoad": false, "volume": 1}]},
+                 {"name": "B", "components": [{"type": "AudioSource", "playOnLoad": false, "volume": 1}]},
+                 {"name": "C", "components": [{"type": "AudioSource", "playOnLoad": false, "volume": 1}]}]})");
+  auto& ambience = *node.GetComponent<Game::Scene::PlaySceneAudioData>();
+  std::set<engine::AudioSource*> handedOut;
+  for (int i = 0; i < 60; ++i) handedOut.insert(ambience.GetOneAudioFromList().get());
+  EXPECT_EQ(handedOut.size(), 3u);
+  sound.SetBgVolume(0.25f);
+  for (const auto& source : *ambience.audioSourceList) EXPECT_FLOAT_EQ(source->volume, 0.25f);
+
+  engine::DestroyImmediate(ambience);
+  sound.SetBgVolume(0.75f);
+  for (const char* name : {"A", "B", "C"}) {
+    EXPECT_FLOAT_EQ(node.FindChild(name)->GetComponent<engine::AudioSource>()->volume, 0.25f) << name;
+  }
 }
 
 TEST_F(DataTest, ASpawnPointLiesInTheRangesBoxAtHeightZero) {
