@@ -28,7 +28,9 @@ engine::Ref<engine::Camera> FishingCamera() { return Facts().camera ? Facts().ca
 
 bool IsFishingViewShown() { return Facts().shown && Facts().shown(); }
 
-std::optional<engine::Ray> ActiveCastRange() { return Facts().castRange ? Facts().castRange() : std::nullopt; }
+bool IsFishingViewInUse() { return Facts().inUse && Facts().inUse(); }
+
+std::optional<engine::Ray> CastRange() { return Facts().castRange ? Facts().castRange() : std::nullopt; }
 
 std::shared_ptr<engine::Texture> CatchPhoto() { return Facts().catchPhoto ? Facts().catchPhoto() : nullptr; }
 

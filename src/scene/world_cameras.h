@@ -14,8 +14,10 @@ engine::Ref<engine::Camera> SceneCamera();
 engine::Ref<engine::Camera> FishingCamera();
 /// Whether the fishing view's node is active.
 bool IsFishingViewShown();
-/// Where the cast's range marker is and which way it faces, while the fishing view is in use.
-std::optional<engine::Ray> ActiveCastRange();
+/// Whether the fishing view is in use: from its initialisation to its disposal, whether its node is shown or not.
+bool IsFishingViewInUse();
+/// The point straight ahead on the cast's current range ring, and the way the cast control faces.
+std::optional<engine::Ray> CastRange();
 /// The last photo that the fishing camera took.
 std::shared_ptr<engine::Texture> CatchPhoto();
 
@@ -23,6 +25,7 @@ std::shared_ptr<engine::Texture> CatchPhoto();
 struct FishingViewFacts {
   std::function<engine::Ref<engine::Camera>()> camera;
   std::function<bool()> shown;
+  std::function<bool()> inUse;
   std::function<std::optional<engine::Ray>()> castRange;
   std::function<std::shared_ptr<engine::Texture>()> catchPhoto;
 };

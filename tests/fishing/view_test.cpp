@@ -378,16 +378,29 @@ TEST_F(FishingSampleViewTest, ACallbackMayDisposeAndRestartTheView) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(FishingSampleViewTest, TheWorldsCamerasSeeTheViewOnlyWhileItIsShown) {
+TEST_F(FishingSampleViewTest, TheSceneSeesTheViewsCameraCastAndUseAsTheyAre) {
+  Fishing::CastCtrl& cast = *root()._CastCtrl;
+  cast.SetCastRange(6, 8, 3, 0);
+  cast.transform().SetEulerAngles({0, 30, 0});
+  cast._RangeCurr->transform().SetLocalEulerAngles({0, 40, 0});  // The ring looks another way than the control.
   EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);
   EXPECT_TRUE(scene::IsFishingViewShown());
-  const std::optional<engine::Ray> range = scene::ActiveCastRange();
+  EXPECT_TRUE(scene::IsFishingViewInUse());
+  const std::optional<engine::Ray> range = scene::CastRange();
   ASSERT_TRUE(range);
-  EXPECT_THAT(range->origin, Near(root()._CastCtrl->_RangeCurr->transform().position()));
+  const engine::Transform& ring = cast._RangeCurr->transform();
+  ASSERT_THAT(ring.forward(), testing::Not(Near(cast.transform().forward())));
+  EXPECT_THAT(range->origin, Near(ring.position() + ring.forward() * 6)) << "on the ring, straight ahead";
+  EXPECT_THAT(range->direction, Near(cast.transform().forward())) << "the way the cast control faces";
+
+  root().node().SetActive(false);  // Hidden, but still in use until it is disposed.
+  EXPECT_FALSE(scene::IsFishingViewShown());
+  EXPECT_TRUE(scene::IsFishingViewInUse());
+  root().node().SetActive(true);
 
   manager().DisposeFishing();
   EXPECT_FALSE(scene::IsFishingViewShown());
-  EXPECT_FALSE(scene::ActiveCastRange());
+  EXPECT_FALSE(scene::IsFishingViewInUse());
   EXPECT_EQ(scene::FishingCamera(), root().cameraX->cam);  // loaded, though not in use
 }
 

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "scene/camera/camera_fade_in_out_effect.h"
 #include "scene/camera/scene_camera_ctrl.h"
+#include "scene/camera/tween_path_utils.h"
 #include "scene/scene_test.h"
 #include "support/gestures.h"
 
@@ -9,6 +10,29 @@ namespace testing_support {
 namespace {
 
 using Game::CameraX::CameraStatus;
+
+TEST(CameraRules, PitchClampFadeRateAndAxisLocks) {
+  for (const auto& [pitch, held] : {std::pair{45.f, 30.f}, {300, 30}, {340, -5}, {357, 357}, {10, 10}, {30, 30}}) {
+    EXPECT_EQ(Game::CameraX::ClampPitch(pitch, -5, 30), held) << pitch;
+  }
+  // A fade's frame is rounded to hundredths: 1/30 s gives 0.03 and 1/60 s gives 0.02.
+  EXPECT_FLOAT_EQ(Game::CameraX::FadeSpeed(1, 30), 1);
+  EXPECT_FLOAT_EQ(Game::CameraX::FadeSpeed(1, 60), 0.75f);
+  EXPECT_FLOAT_EQ(Game::CameraX::FadeSpeed(0.5f, 30), 2);
+
+  using Game::TweenPath::LockEulerAnglesType;
+  using Game::TweenPath::TweenPathUtils::GetLockEulerAnglesSelectList;
+  using Locks = std::vector<LockEulerAnglesType>;
+  const std::pair<int, Locks> masks[] = {{0, {}},
+                                         {1, {LockEulerAnglesType::X, LockEulerAnglesType::Z}},
+                                         {2, {LockEulerAnglesType::Z}},
+                                         {3, {LockEulerAnglesType::X, LockEulerAnglesType::Z}},
+                                         {4, {}}};
+  for (const auto& [mask, locks] : masks) {
+    const auto list = GetLockEulerAnglesSelectList(mask);
+    EXPECT_EQ(Locks(list.begin(), list.end()), locks) << mask;
+  }
+}
 
 /// The lake, with a character on the bank that the scene camera follows.
 class RigTest : public SceneTest {
@@ -171,6 +195,18 @@ TEST_F(RigTest, APathStartedWhenAnotherEndsKeepsItsOwnCallback) {
   EXPECT_EQ(Lua("return flights").number(), 1);
   StepSeconds(9);
   EXPECT_EQ(Lua("return flights").number(), 2);
+}
+
+TEST_F(SceneTest, ACameraTakesOnlyTheFourClearModes) {
+  const Ref<engine::Camera> camera = cameras().UICamera();
+  ASSERT_TRUE(camera);
+  cameras().SetUICameraClearFlag(2);
+  for (const int flag : {0, 5, -1}) {
+    cameras().SetCameraClearFlag(camera, flag);
+    EXPECT_EQ(static_cast<int>(camera->clearMode), 2) << flag;
+  }
+  cameras().SetCameraClearFlag(camera, 4);
+  EXPECT_EQ(static_cast<int>(camera->clearMode), 4);
 }
 
 TEST_F(RigTest, AScreenBetweenTheCameraAndTheCharacterHidesItsTreeUntilItIsClear) {

@@ -134,6 +134,16 @@ TEST_F(CaptureTest, AThinPictureKeepsASideOfAtLeastOnePixel) {
   EXPECT_EQ(copy->width(), 1200);
 }
 
+TEST_F(CaptureTest, ALimitThatNoQualityMeetsStillEndsWithTheRoughestCopy) {
+  tool->_imgLimitKb = 0;
+  const std::string source = WriteNoise("noise.png", 300, 200);
+  engine::MaybeText given;
+  tool->CompressImage(source, [&](const engine::MaybeText& path) { given = path; });
+  ASSERT_TRUE(StepUntil([&] { return given.has_value(); }, 20));
+  const std::string roughest = engine::ReadFile(*given);
+  EXPECT_EQ(roughest, Read(source)->EncodeJpeg(5)) << "quality 5 is the last tried";
+}
+
 class SharePictureTest : public SceneTest {};
 
 /// The average row of the pixels that are nearly `color`, counted from the bottom.
@@ -172,6 +182,24 @@ TEST_F(SharePictureTest, ASharePictureIsAPngWithThePhotoTheRightWayUp) {
   ASSERT_GE(red, 0);
   ASSERT_GE(blue, 0);
   EXPECT_GT(red, blue) << "the top of the photo is at the top of the picture";
+}
+
+TEST_F(SharePictureTest, ACaptureStartedWhenAnotherFinishesSavesItsOwnPictureAtItsOwnSize) {
+  const std::string folder = dataFolder() + "/Screenshot";
+  cameras().InitScreenCamera();
+  const auto& rig = cameras().UIScreenShotCameraCtrl();
+  ASSERT_TRUE(rig);
+  bool finished = false;
+  rig->VerticalScreenShot2(1, "landscape.png", Texture2D::White(), [&] {
+    rig->VerticalScreenShot2(0, "portrait.png", Texture2D::White(), [&] { finished = true; });
+  });
+  ASSERT_TRUE(StepUntil([&] { return finished; }, 10));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  const auto landscape = Texture2D::Decode(engine::ReadFile(folder + "/landscape.png"));
+  const auto portrait = Texture2D::Decode(engine::ReadFile(folder + "/portrait.png"));
+  EXPECT_EQ(landscape->size(), (engine::Vector2{1334, 750}));
+  EXPECT_EQ(portrait->size(), (engine::Vector2{750, 1334}));
+  EXPECT_FALSE(rig->enabled()) << "released after the last";
 }
 
 TEST_F(SharePictureTest, ANameThatLeadsOutOfTheFolderIsRefused) {

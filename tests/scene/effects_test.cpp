@@ -2,8 +2,11 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "scene/camera/camera_look_at_target_ctrller.h"
 #include "scene/effects/animated_projector2.h"
+#include "scene/effects/line_render_show.h"
 #include "scene/graphics/water_reflection.h"
+#include "scene/profiling/custom_profile.h"
 #include "scene/profiling/profile_tool.h"
 #include "scene/scene_test.h"
 
@@ -55,6 +58,49 @@ TEST_F(EffectsTest, AProjectorSheetStepsThroughItsCellsFromTheTopLeft) {
                                    engine::Vector2{0, 0.5f}));
 }
 
+TEST_F(EffectsTest, APressureGraphDrawsItsFirst31PointsAndLeavesTheOtherVerticesWhereTheyWere) {
+  auto& graph = Node::Create("Graph").AddComponent<LineRenderShow>();
+  const auto points = [](int count, float y) {
+    std::vector<Vector3> line;
+    for (int i = 0; i < count; ++i) line.push_back({static_cast<float>(i), y, 0});
+    return line;
+  };
+  graph.DrawPressurePic(points(40, 1));
+  Step();
+  const auto& line = *graph.node().GetComponent<engine::LineRenderer>();
+  ASSERT_EQ(line.positions.size(), 31u);
+  EXPECT_EQ(line.positions.back(), (Vector3{30, 1, 0}));
+  EXPECT_FLOAT_EQ(line.startWidth, 1.25f);
+
+  graph.DrawPressurePic(points(20, 2));
+  Step();
+  EXPECT_EQ(line.positions[19], (Vector3{19, 2, 0}));
+  EXPECT_EQ(line.positions[20], (Vector3{20, 1, 0})) << "a vertex without a point keeps its place";
+
+  graph.StopDrawPressurePic();
+  graph.DrawPressurePic(points(31, 3));
+  graph.StopDrawPressurePic();
+  Step();
+  EXPECT_EQ(line.positions[0], (Vector3{0, 2, 0})) << "stopped, it keeps its last points";
+}
+
+TEST_F(EffectsTest, ALookAtWithItsRollLockedTurnsOnlyItsPitchAndYawTowardTheTarget) {
+  Node& eye = Node::Create("Eye");
+  eye.transform().SetEulerAngles({0, 0, 20});
+  auto& look = eye.AddComponent<Game::CameraX::CameraLookAtTargetCtrller>();
+  look.target = Node::Create("Target").transform();
+  look.target->SetPosition({0, 5, 5});
+  look.lockEulerAnglesMask = 2;
+  Step();
+  const Vector3 angles = eye.transform().eulerAngles();
+  EXPECT_NEAR(angles.z, 20, 0.01f) << "the roll stays";
+  EXPECT_NEAR(angles.x, 315, 0.01f) << "it looks up at 45 degrees";
+
+  look.lockEulerAnglesMask = 0;
+  Step();
+  EXPECT_NEAR(eye.transform().eulerAngles().z, 0, 0.01f);
+}
+
 TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
   auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
   camera.node().tag = "MainCamera";
@@ -64,6 +110,35 @@ TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
   tool._ToolBarSelect = 1;
   Step(3);
   EXPECT_EQ(camera.cullingMask.bits, 0b1011);
+}
+
+TEST_F(EffectsTest, TheSectionTimerIsSilentUntilSwitchedOnAndThenReportsEverySectionItHasSeen) {
+  CustomProfile::BeginProfile("draw");
+  CustomProfile::EndProfile();
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  EXPECT_EQ(CustomProfile::GetProfileResult(), "");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  engine::State<CustomProfile::Switches>().disableCustomProfile = false;
+  CustomProfile::BeginProfile("draw");
+  CustomProfile::BeginProfile("sort");
+  CustomProfile::EndProfile();
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  CustomProfile::BeginProfile("sort");
+  CustomProfile::EndProfile();
+  CustomProfile::EndFrame();
+  // Draw had no time in the last frame; the times have three decimals.
+  const std::string result = CustomProfile::GetProfileResult();
+  EXPECT_THAT(result, testing::StartsWith("\n[draw]:0.000ms\n[sort]:"));
+  EXPECT_THAT(result, testing::EndsWith("ms\n"));
+  EXPECT_EQ(result.find('.', result.find("[sort]:")) + 4, result.size() - 3);
+
+  CustomProfile::EndProfile();
+  CustomProfile::BeginProfile("left open");
+  CustomProfile::EndFrame();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stack error in profile!"), HasSubstr("Stack error in profile!")));
 }
 
 }  // namespace

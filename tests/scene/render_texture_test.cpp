@@ -67,6 +67,44 @@ TEST_F(RenderTextureTest, AModelShowsInItsRawImage) {
   EXPECT_LT(picture->GetPixel(2, 2).a, 0.1f) << "the background is clear";
 }
 
+TEST_F(RenderTextureTest, AModelViewKeepsItsTextureForItsWidgetAndShowsOneSlotAtATime) {
+  cameras().InitUIModelCamera();
+  auto& rig = *cameras().UIModelCameraCtrl();
+  Node& window =
+      Spawn(R"({"layer": "UI", "rect": {"sizeDelta": [512.7, 300.2]}, "components": [{"type": "RawImage"}]})");
+  const Ref<engine::RawImage> image = window.GetComponent<engine::RawImage>();
+  const auto shown = [&](int slot) { return rig.GetModelRoot(slot)->parent()->node().activeSelf(); };
+
+  rig.SetImage(image, 1, 0, 0);
+  const auto texture = rig.GetRT();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->size(), (engine::Vector2(512, 300)));
+  EXPECT_EQ(texture->depthBits(), 16);
+  EXPECT_TRUE(shown(1));
+  EXPECT_FALSE(shown(0));
+  EXPECT_EQ(rig.GetCamera(1)->targetTexture, texture);
+
+  rig.SetImage(image, 0, 0, 0);
+  EXPECT_EQ(rig.GetRT(), texture) << "the same widget keeps its texture";
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1));
+  EXPECT_FALSE(rig.GetCamera(1)->targetTexture);
+  rig.SetImage(image, -1, 0, 0);
+  EXPECT_FALSE(shown(0) || shown(1));
+  EXPECT_EQ(image->texture(), texture);
+
+  rig.Dispose();
+  EXPECT_FALSE(rig.GetRT());
+  EXPECT_FALSE(image->texture());
+  EXPECT_FALSE(rig.enabled());
+  rig.SetImage(image, 0, 0, 0);
+  EXPECT_TRUE(rig.GetRT());
+  EXPECT_NE(rig.GetRT(), texture);
+  const engine::Quaternion before = rig.GetModelRoot(0)->localRotation();
+  Step(2);
+  EXPECT_NE(rig.GetModelRoot(0)->localRotation(), before) << "it spins again";
+}
+
 TEST_F(RenderTextureTest, TheGrabBlurSoftensAnEdge) {
   auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
   camera.transform().SetPosition({0, 0, -10});
@@ -93,6 +131,34 @@ TEST_F(RenderTextureTest, TheGrabBlurSoftensAnEdge) {
   grab.SetEnable(false, canvas, 3);
   EXPECT_TRUE(camera.enabled());
   EXPECT_FALSE(Game::CameraX::ImageEffect::GrabScreen::RT());
+}
+
+TEST_F(RenderTextureTest, TheCameraRestsUntilEveryRequestOfEveryCanvasIsGivenUp) {
+  auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
+  auto& grab = camera.node().AddComponent<Game::CameraX::ImageEffect::GrabScreen>();
+  grab.InitShader();
+  using Game::CameraX::ImageEffect::GrabScreen;
+  Node& first = Node::Create("First");
+  Node& second = Node::Create("Second");
+  grab.SetEnable(true, first, 2);
+  grab.SetEnable(true, first, 2);
+  Step(2);
+  ASSERT_FALSE(camera.enabled());
+  const unsigned grabbed = GrabScreen::RT()->revision();
+  grab.SetEnable(true, second, 2);
+  EXPECT_NE(GrabScreen::RT()->revision(), grabbed) << "a new request while the camera rests grabs a fresh frame";
+
+  for (Node* canvas : {&second, &first}) {
+    grab.SetEnable(false, *canvas, 2);
+    EXPECT_FALSE(camera.enabled());
+    EXPECT_TRUE(GrabScreen::RT());
+    Step();
+  }
+  EXPECT_TRUE(GrabScreen::IsExistBlurCanvas(first)) << "asked twice, it must be given up twice";
+  grab.SetEnable(false, first, 2);
+  EXPECT_FALSE(GrabScreen::IsExistBlurCanvas(first));
+  EXPECT_TRUE(camera.enabled());
+  EXPECT_FALSE(GrabScreen::RT());
 }
 
 TEST_F(RenderTextureTest, TheProfilingOverlayDraws) {

@@ -77,5 +77,41 @@ TEST_F(WaterTest, WithReflectionOffTheWaterShowsNoImageAndComesBackWhenItIsOn) {
   EXPECT_GT(BlockInTheWater(), 0.2f);
 }
 
+TEST_F(WaterTest, TheFirstCameraFixesTheReflectionsSizeAndTheOthersShareItsCameraAndTexture) {
+  using Resolution = Core::Scene::WaterPlanarReflection::ReflectionResolution;
+  auto& water = *scenes().sceneObject()->water;
+  Ref<Node> carrier;
+  for (const auto& [resolution, width, height] :
+       {std::tuple{Resolution::Half, 80, 45}, {Resolution::Quarter, 40, 22}}) {
+    water.SetEnabled(false);
+    EXPECT_FALSE(water.reflectionCamera()) << "released while off";
+    water.Resolution = resolution;
+    water.disablePixelLights = true;
+    engine::State<engine::Graphics>().pixelLightCount = 3;
+    water.SetEnabled(true);
+    Step();
+    const Ref<engine::Camera> reflection = water.reflectionCamera();
+    ASSERT_TRUE(reflection);
+    if (carrier) {
+      EXPECT_EQ(&reflection->node(), carrier.get()) << "the node found by its name is used again";
+    }
+    carrier = reflection->node();
+    EXPECT_EQ(reflection->targetTexture->size(), (engine::Vector2(width, height)));
+    EXPECT_EQ(reflection->targetTexture->depthBits(), 24);
+    EXPECT_EQ(engine::State<engine::Graphics>().pixelLightCount, 3) << "the lights come back after the reflection";
+
+    auto& other = Node::Create("Other").AddComponent<engine::Camera>();
+    other.targetTexture = std::make_shared<engine::RenderTexture>(300, 200, 16);
+    other.transform().SetPosition({2, 4, -3});
+    other.transform().LookAt({0, 0, 10});
+    Step();
+    EXPECT_EQ(water.reflectionCamera(), reflection);
+    EXPECT_EQ(reflection->targetTexture->size(), (engine::Vector2(width, height)));
+    engine::Destroy(other.node());
+    Step();
+  }
+  EXPECT_EQ(carrier->name, "WaterReflectionSceneCamera");
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -32,14 +32,14 @@ void FishingManager::InitBasic() {
 
 void FishingManager::ShareView() const {
   const engine::Ref<FishingObject> view = fishingObject;
-  const auto shown = [view] { return view && view->node().activeInHierarchy(); };
   scene::SetFishingViewFacts({
       .camera = [view] { return view ? view->FishingCamera() : nullptr; },
-      .shown = shown,
-      .castRange = [view, shown]() -> std::optional<engine::Ray> {
-        if (!shown() || !view->_CastCtrl || !view->_CastCtrl->_RangeCurr) return std::nullopt;
-        const engine::Transform& marker = view->_CastCtrl->_RangeCurr->transform();
-        return engine::Ray{marker.position(), marker.forward()};
+      .shown = [view] { return view && view->node().activeInHierarchy(); },
+      .inUse = [view] { return view && view->isActive(); },
+      .castRange = [view]() -> std::optional<engine::Ray> {
+        if (!view || !view->_CastCtrl) return std::nullopt;
+        const Fishing::CastCtrl& cast = *view->_CastCtrl;
+        return engine::Ray{cast.GetCurrentRangePosition(), cast.transform().forward()};
       },
       .catchPhoto = [view]() -> std::shared_ptr<engine::Texture> {
         return view && view->cameraX ? view->cameraX->GetPhoto() : nullptr;

@@ -111,8 +111,9 @@ Routine UIScreenShotCameraCtrl::Capture(Photo photo, Ref<RawImage> frame, std::s
   TextureTools::SavePng(*TextureTools::ReadBack(_RT), folder + "/" + imageName);
 
   co_await NextFrame();
-  Guarded(onFinish);
+  // Released first, so that the function may start the next capture.
   SetDisable();
+  Guarded(onFinish);
 }
 
 }  // namespace Game::CameraX

@@ -35,8 +35,9 @@ class UIScreenShotCameraCtrl : public engine::Component {
   void SetDisable();
   void SetModelRootVisible(int index, bool visible);
 
-  // Each saves two frames from now, and in the third calls `onFinish` and then SetDisable. They throw, with nothing
-  // changed, for an index that names no slot and for a name that leads out of the folder.
+  // Each saves two frames from now, and in the third calls SetDisable and then `onFinish`, which may start the next
+  // capture. They throw, with nothing changed, for an index that names no slot and for a name that leads out of the
+  // folder.
   /// With the last screenshot. If there is none it only logs, and stays enabled.
   void VerticalScreenShot(int index, const std::string& imageName, std::shared_ptr<engine::Texture> qrTexture,
                           engine::Callback<> onFinish = nullptr);

@@ -29,9 +29,13 @@ void Place(const Ref<Node>& effect, Ray pose) {
 }  // namespace
 
 void WeatherRain::OnLateUpdate() {
-  const std::optional<Ray> cast = scene::ActiveCastRange();
-  Place(RainEffect, PoseOf(cast ? scene::FishingCamera() : scene::SceneCamera()));
-  Place(RippleEffect, cast ? *cast : PoseOf(RoleCharacter()));
+  if (scene::IsFishingViewInUse()) {
+    Place(RainEffect, PoseOf(scene::FishingCamera()));
+    Place(RippleEffect, scene::CastRange().value_or(Ray()));
+  } else {
+    Place(RainEffect, PoseOf(scene::SceneCamera()));
+    Place(RippleEffect, PoseOf(RoleCharacter()));
+  }
 }
 
 }  // namespace Core::Scene

@@ -6,7 +6,7 @@
 namespace Core::Scene {
 
 /// Keeps the rain at the camera and its ripples where the player is looking: at the cast's range while the fishing
-/// view is active, and otherwise at the role character.
+/// view is in use, and otherwise at the role character.
 class WeatherRain : public engine::Component {
  public:
   engine::Ref<engine::Node> RainEffect, RippleEffect;

@@ -34,7 +34,7 @@ constexpr std::array<KeywordSwitch, 6> kSwitches{{
 }};
 
 void DrawCameraPage(Gui& gui) {
-  const Ref<Camera> camera = scene::IsFishingViewShown() ? scene::FishingCamera() : scene::SceneCamera();
+  const Ref<Camera> camera = ProfileTool::PagedCamera();
   if (!camera) return;
   gui.Label("Current Camera: " + camera->name());
 
@@ -69,6 +69,10 @@ void DrawShaderPage(Gui& gui) {
 }
 
 }  // namespace
+
+Ref<Camera> ProfileTool::PagedCamera() {
+  return scene::IsFishingViewShown() ? scene::FishingCamera() : scene::SceneCamera();
+}
 
 void ProfileTool::OnStart() { _LastInterval = Time().realTime(); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/gui.h"
 #include "engine/world/component.h"
 
@@ -16,6 +17,8 @@ class ProfileTool : public engine::Component, public engine::ImmediateGui {
   bool _IsOpen = false;
 
   float fps() const { return _FPS; }
+  /// What the camera page shows and edits: the fishing camera while the fishing view is shown, else the scene camera.
+  static engine::Ref<engine::Camera> PagedCamera();
 
   void OnGui(engine::Gui& gui) override;
 
