@@ -16,24 +16,14 @@ local page = {}
 
 function page.open(bar)
   Game.CameraX.CameraManager.Instance:SetUICameraClearFlag(3)
-  local step, close = 0, nil
-  local function show()
-    if close then close() end
-    step = step % #views.order + 1
-    local name = views.order[step]
-    close = views[name]()
+  return bar:cycle(views.order, function(name)
     bar:hint(hints[name])
     bar:action(name == "tank" and "投喂 Feed" or nil, function()
       local screen = Engine.Screen
       views.feed(tank:GetFeedInputWorldPos(V2(screen.width * 0.5, screen.height * 0.6)))
     end)
-  end
-  bar:next(show)
-  show()
-  return function()
-    bar:next(nil)
-    if close then close() end
-  end
+    return views[name]()
+  end)
 end
 
 return page

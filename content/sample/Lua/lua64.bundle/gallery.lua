@@ -71,20 +71,11 @@ local hints = {
 local gallery = {}
 
 function gallery.open(bar)
-  local step, close = 0, nil
-  local function show()
-    if close then close() end
-    step = step % #order + 1
-    close = pages[order[step]]()
-    bar:hint(hints[order[step]])
-    print("gallery: " .. order[step])
-  end
-  bar:next(show)
-  show()
-  return function()
-    bar:next(nil)
-    if close then close() end
-  end
+  return bar:cycle(order, function(name)
+    bar:hint(hints[name])
+    print("gallery: " .. name)
+    return pages[name]()
+  end)
 end
 
 gallery.backdrop = true

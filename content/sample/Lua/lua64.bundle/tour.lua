@@ -57,6 +57,23 @@ function Bar:action(label, listener)
   if label then panels.setText(self.window, "Action/Label", label) end
 end
 
+-- Shows the views named in `order` one at a time, from the first, with Next; `open(name)` shows one and gives the
+-- function that closes it. Gives the function that closes the one shown.
+function Bar:cycle(order, open)
+  local step, close = 0, nil
+  local function show()
+    if close then close() end
+    step = step % #order + 1
+    close = open(order[step])
+  end
+  self:next(show)
+  show()
+  return function()
+    self:next(nil)
+    if close then close() end
+  end
+end
+
 local tour = {}
 
 function tour.start()
