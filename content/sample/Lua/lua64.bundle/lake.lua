@@ -4,6 +4,7 @@
 
 local events = require("events")
 local Angler = require("angler")
+local panels = require("panels")
 
 local V2, V3 = Engine.Vector2, Engine.Vector3
 local Input = Engine.Input
@@ -53,6 +54,9 @@ end
 
 local function clamp(value, low, high) return math.max(low, math.min(high, value)) end
 
+-- What each status does as it begins, and in each of its frames.
+local onEnter, during = {}, {}
+
 -- One bout after another, from Idle to a landing or a failure.
 local Bouts = {}
 Bouts.__index = Bouts
@@ -87,16 +91,15 @@ function Bouts:enter(status, type)
   self.status, self.spent = status, 0
   fishing:SetStatus(status, type or 0)
   print("lake: " .. names[status])
-  local enter = self["enter" .. status]
-  if enter then enter(self) end
+  if onEnter[status] then onEnter[status](self) end
 end
 
-Bouts[("enter%d"):format(Status.Idle)] = function(self)
+onEnter[Status.Idle] = function(self)
   self.bar:meter(nil)
   self.bar:hint(hints.aim)
   self.charge, self.aim = 0, 0
   self:showCastRange(true)
-  self:setCastRange(0)
+  self:setCastRange()
 end
 
 function Bouts:distance() return rules.nearest + (rules.farthest - rules.nearest) * self.charge end
@@ -107,7 +110,7 @@ function Bouts:setCastRange()
   fishing:SetCastArea(rules.farthest, rules.nearest, 40)
 end
 
-Bouts[("enter%d"):format(Status.Cast)] = function(self)
+onEnter[Status.Cast] = function(self)
   self.bar:hint(hints.cast)
   self:showCastRange(false)
   local right = V3(self.spot.forward.z, 0, -self.spot.forward.x)
@@ -116,7 +119,7 @@ Bouts[("enter%d"):format(Status.Cast)] = function(self)
   fishing:SetCastPosition(self.castAt)
 end
 
-Bouts[("enter%d"):format(Status.Watch)] = function(self)
+onEnter[Status.Watch] = function(self)
   self.bar:hint(hints.watch)
   self.count = self.count + 1
   self.biteAt = rules.biteAfter[(self.count - 1) % #rules.biteAfter + 1]
@@ -131,19 +134,19 @@ Bouts[("enter%d"):format(Status.Watch)] = function(self)
   end)
 end
 
-Bouts[("enter%d"):format(Status.Hit)] = function(self)
+onEnter[Status.Hit] = function(self)
   fishing:SetFishAvatar(1, 0, "101", 0.6, 0.3, 2, 0, true, V3(0, 0, 0), V3(0, 0, 0), 1)
   fishing:SetFishAIRangeFXEnable(true, 6, 4, 0.5)
 end
 
-Bouts[("enter%d"):format(Status.Fight)] = function(self)
+onEnter[Status.Fight] = function(self)
   self.bar:hint(hints.fight)
   self.hp, self.strain, self.fought = 100, 0, 0
   fishing:PlayFightBGM(0)
   fishing:PlayFightSound(0)
 end
 
-Bouts[("enter%d"):format(Status.Success)] = function(self)
+onEnter[Status.Success] = function(self)
   self.bar:meter(nil)
   self.bar:hint(hints.landed)
   fishing:StopFightBGM()
@@ -151,7 +154,7 @@ Bouts[("enter%d"):format(Status.Success)] = function(self)
   print(("lake: landed fish %d"):format(self.count))
 end
 
-Bouts[("enter%d"):format(Status.Show)] = function(self)
+onEnter[Status.Show] = function(self)
   local name = ("catch_%d.png"):format(self.count)
   cameras.UIScreenShotCameraCtrl:VerticalScreenShot2(0, name, nil, function()
     self.bar:hint(hints.shared)
@@ -159,7 +162,7 @@ Bouts[("enter%d"):format(Status.Show)] = function(self)
   end)
 end
 
-Bouts[("enter%d"):format(Status.Failure)] = function(self)
+onEnter[Status.Failure] = function(self)
   self.bar:meter(nil)
   fishing:StopFightBGM()
   fishing:SetFishAIRangeFXEnable(false)
@@ -171,8 +174,7 @@ function Bouts:fail(hint, why)
   self:enter(Status.Failure, self.count % 3)
 end
 
--- Each status's frame, with the pointer's position, whether it is down, and whether it went down in this frame.
-local during = {}
+-- Each status's frame has the pointer's position, whether it is held down, and whether it went down in this frame.
 
 during[Status.Idle] = function(self, at, down, pressed)
   if pressed then self.from = at end
@@ -251,7 +253,7 @@ end
 
 function Bouts:frame()
   local at, down = pointer()
-  local pressed = down and not self.wasDown and not require("panels").pointerOverWindow()
+  local pressed = down and not self.wasDown and not panels.pointerOverWindow()
   self.wasDown = down
   self.spent = self.spent + Engine.Time.deltaTime
   during[self.status](self, at, down and (pressed or self.held), pressed)
@@ -291,7 +293,7 @@ function lake.open(bar)
 
   local function walk()
     local _, down = pointer()
-    if not down or require("panels").pointerOverWindow() then return end
+    if not down or panels.pointerOverWindow() then return end
     timer:StopTimer()
     bar:hint("走向栈桥… Walking to the jetty")
     angler:walkTo(place.stand, function()
