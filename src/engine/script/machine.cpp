@@ -1,5 +1,6 @@
 #include "engine/script/machine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/format.h"
@@ -33,8 +34,17 @@ struct StructBox : Box {
 
 static_assert(sizeof(StructBox) == Machine::kStructOffset);
 
+/// Null for anything but a userdata of ours. Light userdata have no length.
 Box* ToBox(lua_State* lua, int index) {
-  return lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(lua_touserdata(lua, index)) : nullptr;
+  void* data = lua_touserdata(lua, index);
+  return data && lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(data) : nullptr;
+}
+
+/// The object at `index` if it lives and is a `type`; otherwise null.
+Object* ObjectAt(lua_State* lua, int index, const TypeInfo* type) {
+  Box* box = ToBox(lua, index);
+  Object* object = box && box->mark == &ObjectBox::kMark ? static_cast<ObjectBox*>(box)->object.get() : nullptr;
+  return object && type && object->typeInfo().IsA(type) ? object : nullptr;
 }
 
 /// Keeps a host function alive inside the Lua closure that stands for it.
@@ -93,7 +103,7 @@ int Machine::Push(lua_State* lua, const Value& value) {
     case Kind::Float:
     case Kind::Double: lua_pushnumber(lua, value.number()); break;
     case Kind::Text: lua_pushlstring(lua, value.text().data(), value.text().size()); break;
-    case Kind::Struct: PushStruct(lua, value); break;
+    case Kind::Struct: PushStruct(lua, *value.type(), value.structBytes()); break;
     case Kind::Object: value.object() ? PushObject(lua, *value.object()) : lua_pushnil(lua); break;
     case Kind::List:
     case Kind::Map: PushTable(lua, value); break;
@@ -107,11 +117,14 @@ int Machine::Push(lua_State* lua, const Value& value) {
   return 1;
 }
 
-void Machine::PushStruct(lua_State* lua, const Value& value) {
-  const TypeInfo& type = *value.type();
+void Machine::PushStruct(lua_State* lua, const TypeInfo& type, const void* bytes) {
+  std::memcpy(NewStruct(lua, type), bytes, type.size);
+}
+
+void* Machine::NewStruct(lua_State* lua, const TypeInfo& type) {
   auto* box = new (lua_newuserdata(lua, sizeof(StructBox) + type.size)) StructBox{{&StructBox::kMark, &type}};
-  std::memcpy(box->bytes(), value.structBytes(), type.size);
   SetMetatable(lua, type);
+  return box->bytes();
 }
 
 void Machine::PushObject(lua_State* lua, Object& object) {
@@ -156,13 +169,18 @@ void Machine::PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held)
 }
 
 void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
-  int& reference = metatables_[&type];
-  if (reference == 0) {
-    MakeRoom(lua, 0);
-    PushNewMetatable(*this, lua, type);
-    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+  auto& recent =
+      recentMetatables_[reinterpret_cast<std::uintptr_t>(&type) / alignof(TypeInfo) % recentMetatables_.size()];
+  if (recent.first != &type) {
+    int& reference = metatables_[&type];
+    if (reference == 0) {
+      MakeRoom(lua, 0);
+      PushNewMetatable(*this, lua, type);
+      reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+    recent = {&type, reference};
   }
-  lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, recent.second);
   lua_setmetatable(lua, -2);
 }
 
@@ -232,7 +250,11 @@ std::vector<StackFrame> Machine::Frames() const {
 }
 
 void Machine::PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function) {
-  lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads}));
+  const auto& functions = overloads.functions;
+  const Function* plain = functions.size() == 1 && functions[0].plain ? &functions[0] : nullptr;
+  const bool givesResult = std::ranges::any_of(functions, &Function::givesResult);
+  // A full userdata, since reading one back is quicker than reading a light one.
+  new (lua_newuserdata(lua, sizeof(Binding))) Binding{this, &overloads, plain, givesResult};
   lua_pushcclosure(lua, function, 1);
 }
 
@@ -269,10 +291,33 @@ Value Machine::CallWithStack(lua_State* lua, const Overloads& overloads) {
   return overloads.Call(arguments);
 }
 
+int Machine::CallPlain(lua_State* lua, const Function& function) {
+  const PlainCall& plain = *function.plain;
+  using Result = PlainCall::Result;
+  if (lua_gettop(lua) != plain.numbers + 1) return -1;
+  Object* object = ObjectAt(lua, 1, *plain.objectType);
+  const TypeInfo* resultType = plain.result == Result::Struct ? *plain.resultType : nullptr;
+  if (!object || (plain.result == Result::Struct && !resultType)) return -1;
+
+  std::array<double, PlainCall::kMostNumbers> numbers{};
+  for (int i = 0; i < plain.numbers; ++i) {
+    if (lua_type(lua, i + 2) != LUA_TNUMBER) return -1;
+    numbers[i] = lua_tonumber(lua, i + 2);
+  }
+  // A struct is written straight into its userdata, which an error leaves behind as garbage.
+  double number = 0;
+  plain.invoke(function.callable, *object, numbers.data(), resultType ? NewStruct(lua, *resultType) : &number);
+  if (plain.result == Result::Number) lua_pushnumber(lua, number);
+  return plain.result != Result::Nothing;
+}
+
 int Machine::CallMethod(lua_State* lua) {
-  const auto [machine, overloads] = BindingOf(lua);
-  return machine->Serve(lua, overloads->name,
-                        [&] { return machine->Push(lua, machine->CallWithStack(lua, *overloads)); });
+  const auto [machine, overloads, plain, givesResult] = BindingOf(lua);
+  return machine->Serve(lua, overloads->name, [&] {
+    if (const int results = plain ? machine->CallPlain(lua, *plain) : -1; results >= 0) return results;
+    const Value result = machine->CallWithStack(lua, *overloads);
+    return givesResult ? machine->Push(lua, result) : 0;
+  });
 }
 
 int Machine::CallUnary(lua_State* lua) {
@@ -281,7 +326,7 @@ int Machine::CallUnary(lua_State* lua) {
 }
 
 int Machine::SetStructField(lua_State* lua) {
-  const auto [machine, overloads] = BindingOf(lua);
+  const auto& [machine, overloads, plain, givesResult] = BindingOf(lua);
   return machine->Serve(lua, overloads->name, [&] {
     const Value changed = machine->CallWithStack(lua, *overloads);
     auto& box = static_cast<StructBox&>(Require(ToBox(lua, 1)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -18,6 +18,8 @@ class Machine;
 struct Binding {
   Machine* machine;
   const Overloads* overloads;
+  const Function* plain;  ///< The only overload, when it has a quicker way in.
+  bool givesResult;       ///< False when every overload returns void, which then gives no result at all.
 };
 
 /// The inside of a LuaState: it moves Values on and off the Lua stack and makes the calls in both directions. Handles
@@ -47,7 +49,7 @@ class Machine : public std::enable_shared_from_this<Machine> {
   /// The same, frame by frame, starting with the host function that is running.
   std::vector<StackFrame> Frames() const;
 
-  /// Pushes a C function whose upvalue is a Binding of `overloads`.
+  /// Pushes a C function whose upvalue is a userdata that holds a Binding of `overloads`.
   void PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function);
 
   // The C functions that stand for described members.
@@ -65,9 +67,13 @@ class Machine : public std::enable_shared_from_this<Machine> {
   template <class Work>
   int Serve(lua_State* lua, const std::string& member, Work work);
   Value CallWithStack(lua_State* lua, const Overloads& overloads);
+  /// Gives the number of results, or -1 when the arguments do not fit `function` exactly.
+  int CallPlain(lua_State* lua, const Function& function);
   static int CallHostFunction(lua_State* lua);
 
-  void PushStruct(lua_State* lua, const Value& value);
+  void PushStruct(lua_State* lua, const TypeInfo& type, const void* bytes);
+  /// Pushes a struct of `type` and gives the place of its bytes, which the caller fills.
+  void* NewStruct(lua_State* lua, const TypeInfo& type);
   void PushObject(lua_State* lua, Object& object);
   void PushTable(lua_State* lua, const Value& value);
   void PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held);
@@ -80,7 +86,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   int depth_ = 0;    ///< Calls into Lua that have not returned.
   int objects_ = 0;  ///< The weak table that gives each host object one Lua value.
   std::unordered_map<const TypeInfo*, int> metatables_;
-  std::deque<Binding> bindings_;
+  /// The metatables used last, by a hash of their type, in front of the map: struct values are pushed very often.
+  std::array<std::pair<const TypeInfo*, int>, 32> recentMetatables_{};
 };
 
 }  // namespace engine
