@@ -52,9 +52,7 @@ struct HostFunction : Object {
   std::shared_ptr<ScriptValue> function;
 };
 
-const Binding& BindingOf(lua_State* lua) {
-  return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1)));
-}
+Binding& BindingOf(lua_State* lua) { return *static_cast<Binding*>(lua_touserdata(lua, lua_upvalueindex(1))); }
 
 int AddTraceback(lua_State* lua) {
   const char* message = lua_tostring(lua, 1);
@@ -118,12 +116,13 @@ int Machine::Push(lua_State* lua, const Value& value) {
 }
 
 void Machine::PushStruct(lua_State* lua, const TypeInfo& type, const void* bytes) {
-  std::memcpy(NewStruct(lua, type), bytes, type.size);
+  std::memcpy(NewStruct(lua, type, MetatableOf(lua, type)), bytes, type.size);
 }
 
-void* Machine::NewStruct(lua_State* lua, const TypeInfo& type) {
+void* Machine::NewStruct(lua_State* lua, const TypeInfo& type, int metatable) {
   auto* box = new (lua_newuserdata(lua, sizeof(StructBox) + type.size)) StructBox{{&StructBox::kMark, &type}};
-  SetMetatable(lua, type);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
+  lua_setmetatable(lua, -2);
   return box->bytes();
 }
 
@@ -169,6 +168,11 @@ void Machine::PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held)
 }
 
 void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, MetatableOf(lua, type));
+  lua_setmetatable(lua, -2);
+}
+
+int Machine::MetatableOf(lua_State* lua, const TypeInfo& type) {
   auto& recent =
       recentMetatables_[reinterpret_cast<std::uintptr_t>(&type) / alignof(TypeInfo) % recentMetatables_.size()];
   if (recent.first != &type) {
@@ -180,8 +184,7 @@ void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
     }
     recent = {&type, reference};
   }
-  lua_rawgeti(lua, LUA_REGISTRYINDEX, recent.second);
-  lua_setmetatable(lua, -2);
+  return recent.second;
 }
 
 Value Machine::Read(lua_State* lua, int index) {
@@ -253,8 +256,7 @@ void Machine::PushBound(lua_State* lua, const Overloads& overloads, lua_CFunctio
   const auto& functions = overloads.functions;
   const Function* plain = functions.size() == 1 && functions[0].plain ? &functions[0] : nullptr;
   const bool givesResult = std::ranges::any_of(functions, &Function::givesResult);
-  // A full userdata, since reading one back is quicker than reading a light one.
-  new (lua_newuserdata(lua, sizeof(Binding))) Binding{this, &overloads, plain, givesResult};
+  lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads, plain, givesResult}));
   lua_pushcclosure(lua, function, 1);
 }
 
@@ -291,7 +293,8 @@ Value Machine::CallWithStack(lua_State* lua, const Overloads& overloads) {
   return overloads.Call(arguments);
 }
 
-int Machine::CallPlain(lua_State* lua, const Function& function) {
+int Machine::CallPlain(lua_State* lua, Binding& binding) {
+  const Function& function = *binding.plain;
   const PlainCall& plain = *function.plain;
   using Result = PlainCall::Result;
   if (lua_gettop(lua) != plain.numbers + 1) return -1;
@@ -299,22 +302,25 @@ int Machine::CallPlain(lua_State* lua, const Function& function) {
   const TypeInfo* resultType = plain.result == Result::Struct ? *plain.resultType : nullptr;
   if (!object || (plain.result == Result::Struct && !resultType)) return -1;
 
-  std::array<double, PlainCall::kMostNumbers> numbers{};
+  std::array<double, PlainCall::kMostNumbers> numbers;
   for (int i = 0; i < plain.numbers; ++i) {
     if (lua_type(lua, i + 2) != LUA_TNUMBER) return -1;
     numbers[i] = lua_tonumber(lua, i + 2);
   }
   // A struct is written straight into its userdata, which an error leaves behind as garbage.
+  if (resultType && !binding.resultMetatable) binding.resultMetatable = MetatableOf(lua, *resultType);
   double number = 0;
-  plain.invoke(function.callable, *object, numbers.data(), resultType ? NewStruct(lua, *resultType) : &number);
+  void* result = resultType ? NewStruct(lua, *resultType, binding.resultMetatable) : &number;
+  plain.invoke(function.callable, *object, numbers.data(), result);
   if (plain.result == Result::Number) lua_pushnumber(lua, number);
   return plain.result != Result::Nothing;
 }
 
 int Machine::CallMethod(lua_State* lua) {
-  const auto [machine, overloads, plain, givesResult] = BindingOf(lua);
+  Binding& binding = BindingOf(lua);
+  const auto& [machine, overloads, plain, givesResult, resultMetatable] = binding;
   return machine->Serve(lua, overloads->name, [&] {
-    if (const int results = plain ? machine->CallPlain(lua, *plain) : -1; results >= 0) return results;
+    if (const int results = plain ? machine->CallPlain(lua, binding) : -1; results >= 0) return results;
     const Value result = machine->CallWithStack(lua, *overloads);
     return givesResult ? machine->Push(lua, result) : 0;
   });
@@ -326,7 +332,7 @@ int Machine::CallUnary(lua_State* lua) {
 }
 
 int Machine::SetStructField(lua_State* lua) {
-  const auto& [machine, overloads, plain, givesResult] = BindingOf(lua);
+  const auto& [machine, overloads, plain, givesResult, resultMetatable] = BindingOf(lua);
   return machine->Serve(lua, overloads->name, [&] {
     const Value changed = machine->CallWithStack(lua, *overloads);
     auto& box = static_cast<StructBox&>(Require(ToBox(lua, 1)));
