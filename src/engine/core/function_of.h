@@ -112,13 +112,26 @@ template <class R>
 requires ScriptStruct<std::remove_cvref_t<R>>
 constexpr const TypeInfo* const* kStructTypeOf<R> = &kTypeOf<std::remove_cvref_t<R>>;
 
+template <class R>
+constexpr PlainCall::Result kPlainResultKind = std::is_void_v<R>                      ? PlainCall::Result::Nothing
+                                               : ScriptStruct<std::remove_cvref_t<R>> ? PlainCall::Result::Struct
+                                                                                      : PlainCall::Result::Number;
+
 template <class F, class O, class... N>
-inline constexpr PlainCall kPlainCall{
-    &PlainInvoker<F, O, N...>::Invoke, &kTypeOf<std::remove_cv_t<O>>, sizeof...(N),
-    std::is_void_v<std::invoke_result_t<const F&, O&, N...>>                      ? PlainCall::Result::Nothing
-    : ScriptStruct<std::remove_cvref_t<std::invoke_result_t<const F&, O&, N...>>> ? PlainCall::Result::Struct
-                                                                                  : PlainCall::Result::Number,
-    kStructTypeOf<std::invoke_result_t<const F&, O&, N...>>};
+using PlainResult = std::invoke_result_t<const F&, O&, N...>;
+
+template <class F, class O, class... N>
+inline constexpr PlainCall kPlainCall{&PlainInvoker<F, O, N...>::Invoke, &kTypeOf<std::remove_cv_t<O>>, sizeof...(N),
+                                      kPlainResultKind<PlainResult<F, O, N...>>,
+                                      kStructTypeOf<PlainResult<F, O, N...>>};
+
+/// An object, then a few numbers.
+template <class P>
+concept PlainObject = std::is_lvalue_reference_v<P> && std::derived_from<std::remove_cvref_t<P>, Object>;
+template <class... N>
+constexpr bool kPlainNumbers = sizeof...(N) <= PlainCall::kMostNumbers && (kPlainNumber<N> && ...);
+template <class P0, class... N>
+concept PlainParameters = PlainObject<P0> && kPlainNumbers<N...>;
 
 /// The quicker way into a function of an object and numbers, or null for any other.
 template <class F, class... P>
@@ -126,15 +139,11 @@ constexpr const PlainCall* PlainCallOf(Parameters<P...>) {
   return nullptr;
 }
 template <class F, class P0, class... N>
-requires(std::is_lvalue_reference_v<P0>&& std::derived_from<std::remove_cvref_t<P0>, Object> &&
-         sizeof...(N) <= PlainCall::kMostNumbers &&
-         (kPlainNumber<N> && ...)) constexpr const PlainCall* PlainCallOf(Parameters<P0, N...>) {
+requires PlainParameters<P0, N...>
+constexpr const PlainCall* PlainCallOf(Parameters<P0, N...>) {
   using O = std::remove_reference_t<P0>;
-  if constexpr (kPlainResult<std::invoke_result_t<const F&, O&, N...>>) {
-    return &kPlainCall<F, O, N...>;
-  } else {
-    return nullptr;
-  }
+  if constexpr (kPlainResult<PlainResult<F, O, N...>>) return &kPlainCall<F, O, N...>;
+  return nullptr;
 }
 
 /// A Function without its defaults: cheap to make and to drop, which keeps long member lists quick to compile.

@@ -318,11 +318,11 @@ int Machine::CallPlain(lua_State* lua, Binding& binding) {
 
 int Machine::CallMethod(lua_State* lua) {
   Binding& binding = BindingOf(lua);
-  const auto& [machine, overloads, plain, givesResult, resultMetatable] = binding;
-  return machine->Serve(lua, overloads->name, [&] {
-    if (const int results = plain ? machine->CallPlain(lua, binding) : -1; results >= 0) return results;
-    const Value result = machine->CallWithStack(lua, *overloads);
-    return givesResult ? machine->Push(lua, result) : 0;
+  Machine& machine = *binding.machine;
+  return machine.Serve(lua, binding.overloads->name, [&] {
+    if (const int results = binding.plain ? machine.CallPlain(lua, binding) : -1; results >= 0) return results;
+    const Value result = machine.CallWithStack(lua, *binding.overloads);
+    return binding.givesResult ? machine.Push(lua, result) : 0;
   });
 }
 
@@ -332,9 +332,10 @@ int Machine::CallUnary(lua_State* lua) {
 }
 
 int Machine::SetStructField(lua_State* lua) {
-  const auto& [machine, overloads, plain, givesResult, resultMetatable] = BindingOf(lua);
-  return machine->Serve(lua, overloads->name, [&] {
-    const Value changed = machine->CallWithStack(lua, *overloads);
+  const Binding& binding = BindingOf(lua);
+  Machine& machine = *binding.machine;
+  return machine.Serve(lua, binding.overloads->name, [&] {
+    const Value changed = machine.CallWithStack(lua, *binding.overloads);
     auto& box = static_cast<StructBox&>(Require(ToBox(lua, 1)));
     if (changed.type() == box.type) std::memcpy(box.bytes(), changed.structBytes(), box.type->size);
     return 0;

@@ -51,7 +51,7 @@ class Machine : public std::enable_shared_from_this<Machine> {
   /// The same, frame by frame, starting with the host function that is running.
   std::vector<StackFrame> Frames() const;
 
-  /// Pushes a C function whose upvalue is a userdata that holds a Binding of `overloads`.
+  /// Pushes a C function whose upvalue is a Binding of `overloads`.
   void PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function);
 
   // The C functions that stand for described members.
@@ -91,7 +91,7 @@ class Machine : public std::enable_shared_from_this<Machine> {
   int depth_ = 0;    ///< Calls into Lua that have not returned.
   int objects_ = 0;  ///< The weak table that gives each host object one Lua value.
   std::unordered_map<const TypeInfo*, int> metatables_;
-  std::deque<Binding> bindings_;  ///< Light userdata point at them, which are read back quickly enough.
+  std::deque<Binding> bindings_;
   /// The metatables used last, by a hash of their type, in front of the map: struct values are pushed very often.
   std::array<std::pair<const TypeInfo*, int>, 32> recentMetatables_{};
 };
