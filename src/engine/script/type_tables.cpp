@@ -44,8 +44,6 @@ return function(name, members)
     function operators.__index(self, key)
       local member = fixed[key]
       if member ~= nil then return member end
-      local slot = slots[key]
-      if slot then return cast(floats, self)[slot] end
       local get = getters[key]
       if get then return get(self) end
       get = staticGetters[key]
