@@ -17,6 +17,9 @@ struct Counter : Object {
   float total = 0;
 };
 
+/// Most classes have properties too, which sends their method lookups through a Lua function.
+struct Meter : Counter {};
+
 /// What the binding is measured against: a hand-written method that checks its userdata and takes one number.
 void AddHandWrittenCounter(lua_State* lua) {
   *static_cast<float*>(lua_newuserdata(lua, sizeof(float))) = 0;
@@ -33,13 +36,16 @@ void AddHandWrittenCounter(lua_State* lua) {
 }
 
 void ScriptCall(benchmark::State& state, const std::string& statement) {
-  if (!kTypeOf<Counter>) Types().Class<Counter>("Bench.Counter").Constructor<>().Method("Add", &Counter::Add);
+  if (!kTypeOf<Counter>) {
+    Types().Class<Counter>("Bench.Counter").Constructor<>().Method("Add", &Counter::Add);
+    Types().Class<Meter>("Bench.Meter").Constructor<>().Method("Add", &Meter::Add).Property("total", &Meter::total);
+  }
   World world;
   LuaState lua;
   lua.BindTypes();
   AddHandWrittenCounter(lua.raw());
   const Value loop = lua.DoString(
-      "local handWritten, bound = handWritten, Bench.Counter.New()"
+      "local handWritten, bound, meter = handWritten, Bench.Counter.New(), Bench.Meter.New()"
       "local t, v, x = Engine.Node.New().transform, Engine.Vector3(1, 2, 3), 0 "
       "return function(count) for i = 1, count do " +
       statement + " end end");
@@ -49,6 +55,7 @@ void ScriptCall(benchmark::State& state, const std::string& statement) {
 }
 BENCHMARK_CAPTURE(ScriptCall, hand_written, "handWritten:Add(i)");
 BENCHMARK_CAPTURE(ScriptCall, bound_method, "bound:Add(i)");
+BENCHMARK_CAPTURE(ScriptCall, bound_method_of_a_class_with_properties, "meter:Add(i)");
 BENCHMARK_CAPTURE(ScriptCall, set_position, "t.position = v");
 BENCHMARK_CAPTURE(ScriptCall, get_position_x, "x = t.position.x");
 

@@ -20,7 +20,8 @@ void AddMember(TypeInfo& type, Role role, std::string_view name, const Callee& c
   if (callee.parameters.size() < defaults.size() + !isStatic) {
     throw InvalidOperationError(fullName + " is described with too few parameters");
   }
-  Function function{callee.invoke, callee.callable, callee.parameters, callee.variadic, !isStatic, defaults};
+  Function function{callee.invoke, callee.callable,    callee.parameters, callee.variadic,
+                    !isStatic,     callee.givesResult, callee.plain,      defaults};
 
   if (role == Role::Method || role == Role::Static || role == Role::Handler) {
     MethodInfo& method = FindOrAdd(type.methods, name);

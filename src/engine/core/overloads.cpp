@@ -24,6 +24,16 @@ std::size_t Accepted(const Function& function, Arguments arguments) {
   return arguments.size();
 }
 
+/// Whether the function takes these arguments, by count and type. Every call from a script passes here.
+bool Fits(const Function& function, Arguments arguments) {
+  if (!TakesCount(function, arguments.size())) return false;
+  const std::size_t checked = std::min(arguments.size(), function.parameters.size());
+  for (std::size_t i = 0; i < checked; ++i) {
+    if (!function.parameters[i].accepts(arguments[i])) return false;
+  }
+  return true;
+}
+
 Value InvokeWithDefaults(const Function& function, Arguments arguments) {
   std::vector<Value> all(arguments.begin(), arguments.end());
   const auto missing = static_cast<std::ptrdiff_t>(function.parameters.size() - arguments.size());
@@ -62,7 +72,7 @@ std::string SignatureOf(const Function& function) {
 
 Value Overloads::Call(Arguments arguments) const {
   for (const Function& function : functions) {
-    if (!TakesCount(function, arguments.size()) || Accepted(function, arguments) != arguments.size()) continue;
+    if (!Fits(function, arguments)) continue;
     if (arguments.size() < function.parameters.size()) return InvokeWithDefaults(function, arguments);
     return function.invoke(function.callable, arguments);
   }

@@ -40,6 +40,21 @@ struct Parameter {
   std::string (*typeName)();
 };
 
+/// A quicker way into a function whose parameters are an object and up to four numbers, and whose result is nothing,
+/// a number or a struct. The binding checks each argument itself and calls it without making Values; whatever does
+/// not fit exactly takes the general way, which also reports a wrong call.
+struct PlainCall {
+  static constexpr int kMostNumbers = 4;
+  enum class Result : std::uint8_t { Nothing, Number, Struct };
+
+  /// Converts the numbers as the general way does, and writes a number as a double, or a struct's bytes, to `result`.
+  void (*invoke)(const ErasedCallable&, Object& object, const double* numbers, void* result);
+  const TypeInfo* const* objectType;  ///< Of the first parameter. Read at each call, since it is set at registration.
+  int numbers;
+  Result result;
+  const TypeInfo* const* resultType;  ///< Of a struct result.
+};
+
 /// One overload. A method's object is simply its first parameter.
 struct Function {
   /// Takes arguments that the parameters have accepted.
@@ -48,6 +63,8 @@ struct Function {
   std::span<const Parameter> parameters;
   bool variadic = false;  ///< Any number of further arguments may follow.
   bool hasSelf = false;
+  bool givesResult = true;  ///< False for a function that returns void.
+  const PlainCall* plain = nullptr;
   std::vector<Value> defaults;  ///< For the last parameters.
 };
 

@@ -19,8 +19,8 @@ Value::Value(const Object* object) {
   kind_ = Kind::Object;
 }
 
-Value::Value(const TypeInfo& type, Ref<Object> object, std::shared_ptr<Object> owner)
-    : kind_(Kind::Object), type_(&type), held_{std::move(object), std::move(owner)} {}
+Value::Value(const TypeInfo& type, const Ref<Object>& object, const std::shared_ptr<Object>& owner)
+    : kind_(Kind::Object), type_(&type), held_{object, owner} {}
 
 Value::Value(const std::shared_ptr<ScriptValue>& held) {
   if (!held) return;

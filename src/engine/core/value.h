@@ -82,7 +82,7 @@ class Value {
   Value(Kind kind, std::vector<Value> items);
   Value(const TypeInfo* type, const void* bytes, std::size_t size);
   /// An object that may have been destroyed since it was of `type`.
-  Value(const TypeInfo& type, Ref<Object> object, std::shared_ptr<Object> owner);
+  Value(const TypeInfo& type, const Ref<Object>& object, const std::shared_ptr<Object>& owner);
 
   Value(const Value& other);
   Value(Value&& other) noexcept;

@@ -1,5 +1,6 @@
 #include "engine/script/machine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/format.h"
@@ -33,8 +34,17 @@ struct StructBox : Box {
 
 static_assert(sizeof(StructBox) == Machine::kStructOffset);
 
+/// Null for anything but a userdata of ours. Light userdata have no length.
 Box* ToBox(lua_State* lua, int index) {
-  return lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(lua_touserdata(lua, index)) : nullptr;
+  void* data = lua_touserdata(lua, index);
+  return data && lua_objlen(lua, index) >= sizeof(Box) ? static_cast<Box*>(data) : nullptr;
+}
+
+/// The object at `index` if it lives and is a `type`; otherwise null.
+Object* ObjectAt(lua_State* lua, int index, const TypeInfo* type) {
+  Box* box = ToBox(lua, index);
+  Object* object = box && box->mark == &ObjectBox::kMark ? static_cast<ObjectBox*>(box)->object.get() : nullptr;
+  return object && type && object->typeInfo().IsA(type) ? object : nullptr;
 }
 
 /// Keeps a host function alive inside the Lua closure that stands for it.
@@ -42,9 +52,7 @@ struct HostFunction : Object {
   std::shared_ptr<ScriptValue> function;
 };
 
-const Binding& BindingOf(lua_State* lua) {
-  return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1)));
-}
+Binding& BindingOf(lua_State* lua) { return *static_cast<Binding*>(lua_touserdata(lua, lua_upvalueindex(1))); }
 
 int AddTraceback(lua_State* lua) {
   const char* message = lua_tostring(lua, 1);
@@ -93,7 +101,7 @@ int Machine::Push(lua_State* lua, const Value& value) {
     case Kind::Float:
     case Kind::Double: lua_pushnumber(lua, value.number()); break;
     case Kind::Text: lua_pushlstring(lua, value.text().data(), value.text().size()); break;
-    case Kind::Struct: PushStruct(lua, value); break;
+    case Kind::Struct: PushStruct(lua, *value.type(), value.structBytes()); break;
     case Kind::Object: value.object() ? PushObject(lua, *value.object()) : lua_pushnil(lua); break;
     case Kind::List:
     case Kind::Map: PushTable(lua, value); break;
@@ -107,11 +115,15 @@ int Machine::Push(lua_State* lua, const Value& value) {
   return 1;
 }
 
-void Machine::PushStruct(lua_State* lua, const Value& value) {
-  const TypeInfo& type = *value.type();
+void Machine::PushStruct(lua_State* lua, const TypeInfo& type, const void* bytes) {
+  std::memcpy(NewStruct(lua, type, MetatableOf(lua, type)), bytes, type.size);
+}
+
+void* Machine::NewStruct(lua_State* lua, const TypeInfo& type, int metatable) {
   auto* box = new (lua_newuserdata(lua, sizeof(StructBox) + type.size)) StructBox{{&StructBox::kMark, &type}};
-  std::memcpy(box->bytes(), value.structBytes(), type.size);
-  SetMetatable(lua, type);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
+  lua_setmetatable(lua, -2);
+  return box->bytes();
 }
 
 void Machine::PushObject(lua_State* lua, Object& object) {
@@ -156,14 +168,23 @@ void Machine::PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held)
 }
 
 void Machine::SetMetatable(lua_State* lua, const TypeInfo& type) {
-  int& reference = metatables_[&type];
-  if (reference == 0) {
-    MakeRoom(lua, 0);
-    PushNewMetatable(*this, lua, type);
-    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
-  }
-  lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, MetatableOf(lua, type));
   lua_setmetatable(lua, -2);
+}
+
+int Machine::MetatableOf(lua_State* lua, const TypeInfo& type) {
+  auto& recent =
+      recentMetatables_[reinterpret_cast<std::uintptr_t>(&type) / alignof(TypeInfo) % recentMetatables_.size()];
+  if (recent.first != &type) {
+    int& reference = metatables_[&type];
+    if (reference == 0) {
+      MakeRoom(lua, 0);
+      PushNewMetatable(*this, lua, type);
+      reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+    recent = {&type, reference};
+  }
+  return recent.second;
 }
 
 Value Machine::Read(lua_State* lua, int index) {
@@ -232,7 +253,10 @@ std::vector<StackFrame> Machine::Frames() const {
 }
 
 void Machine::PushBound(lua_State* lua, const Overloads& overloads, lua_CFunction function) {
-  lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads}));
+  const auto& functions = overloads.functions;
+  const Function* plain = functions.size() == 1 && functions[0].plain ? &functions[0] : nullptr;
+  const bool givesResult = std::ranges::any_of(functions, &Function::givesResult);
+  lua_pushlightuserdata(lua, &bindings_.emplace_back(Binding{this, &overloads, plain, givesResult}));
   lua_pushcclosure(lua, function, 1);
 }
 
@@ -269,10 +293,37 @@ Value Machine::CallWithStack(lua_State* lua, const Overloads& overloads) {
   return overloads.Call(arguments);
 }
 
+int Machine::CallPlain(lua_State* lua, Binding& binding) {
+  const Function& function = *binding.plain;
+  const PlainCall& plain = *function.plain;
+  using Result = PlainCall::Result;
+  if (lua_gettop(lua) != plain.numbers + 1) return -1;
+  Object* object = ObjectAt(lua, 1, *plain.objectType);
+  const TypeInfo* resultType = plain.result == Result::Struct ? *plain.resultType : nullptr;
+  if (!object || (plain.result == Result::Struct && !resultType)) return -1;
+
+  std::array<double, PlainCall::kMostNumbers> numbers;
+  for (int i = 0; i < plain.numbers; ++i) {
+    if (lua_type(lua, i + 2) != LUA_TNUMBER) return -1;
+    numbers[i] = lua_tonumber(lua, i + 2);
+  }
+  // A struct is written straight into its userdata, which an error leaves behind as garbage.
+  if (resultType && !binding.resultMetatable) binding.resultMetatable = MetatableOf(lua, *resultType);
+  double number = 0;
+  void* result = resultType ? NewStruct(lua, *resultType, binding.resultMetatable) : &number;
+  plain.invoke(function.callable, *object, numbers.data(), result);
+  if (plain.result == Result::Number) lua_pushnumber(lua, number);
+  return plain.result != Result::Nothing;
+}
+
 int Machine::CallMethod(lua_State* lua) {
-  const auto [machine, overloads] = BindingOf(lua);
-  return machine->Serve(lua, overloads->name,
-                        [&] { return machine->Push(lua, machine->CallWithStack(lua, *overloads)); });
+  Binding& binding = BindingOf(lua);
+  Machine& machine = *binding.machine;
+  return machine.Serve(lua, binding.overloads->name, [&] {
+    if (const int results = binding.plain ? machine.CallPlain(lua, binding) : -1; results >= 0) return results;
+    const Value result = machine.CallWithStack(lua, *binding.overloads);
+    return binding.givesResult ? machine.Push(lua, result) : 0;
+  });
 }
 
 int Machine::CallUnary(lua_State* lua) {
@@ -281,9 +332,10 @@ int Machine::CallUnary(lua_State* lua) {
 }
 
 int Machine::SetStructField(lua_State* lua) {
-  const auto [machine, overloads] = BindingOf(lua);
-  return machine->Serve(lua, overloads->name, [&] {
-    const Value changed = machine->CallWithStack(lua, *overloads);
+  const Binding& binding = BindingOf(lua);
+  Machine& machine = *binding.machine;
+  return machine.Serve(lua, binding.overloads->name, [&] {
+    const Value changed = machine.CallWithStack(lua, *binding.overloads);
     auto& box = static_cast<StructBox&>(Require(ToBox(lua, 1)));
     if (changed.type() == box.type) std::memcpy(box.bytes(), changed.structBytes(), box.type->size);
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <lua.hpp>
 #include <memory>
@@ -18,6 +19,9 @@ class Machine;
 struct Binding {
   Machine* machine;
   const Overloads* overloads;
+  const Function* plain;    ///< The only overload, when it has a quicker way in.
+  bool givesResult;         ///< False when every overload returns void, which then gives no result at all.
+  int resultMetatable = 0;  ///< Of the struct that the quicker way gives, once it has given one.
 };
 
 /// The inside of a LuaState: it moves Values on and off the Lua stack and makes the calls in both directions. Handles
@@ -65,9 +69,16 @@ class Machine : public std::enable_shared_from_this<Machine> {
   template <class Work>
   int Serve(lua_State* lua, const std::string& member, Work work);
   Value CallWithStack(lua_State* lua, const Overloads& overloads);
+  /// Gives the number of results, or -1 when the arguments do not fit `function` exactly.
+  int CallPlain(lua_State* lua, Binding& binding);
   static int CallHostFunction(lua_State* lua);
 
-  void PushStruct(lua_State* lua, const Value& value);
+  void PushStruct(lua_State* lua, const TypeInfo& type, const void* bytes);
+  /// Pushes a struct of `type`, whose metatable is at `metatable` in the registry, and gives the place of its bytes,
+  /// which the caller fills.
+  void* NewStruct(lua_State* lua, const TypeInfo& type, int metatable);
+  /// The registry's reference to the metatable of the instances of `type`.
+  int MetatableOf(lua_State* lua, const TypeInfo& type);
   void PushObject(lua_State* lua, Object& object);
   void PushTable(lua_State* lua, const Value& value);
   void PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held);
@@ -81,6 +92,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   int objects_ = 0;  ///< The weak table that gives each host object one Lua value.
   std::unordered_map<const TypeInfo*, int> metatables_;
   std::deque<Binding> bindings_;
+  /// The metatables used last, by a hash of their type, in front of the map: struct values are pushed very often.
+  std::array<std::pair<const TypeInfo*, int>, 32> recentMetatables_{};
 };
 
 }  // namespace engine

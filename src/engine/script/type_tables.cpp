@@ -8,7 +8,7 @@ namespace {
 // Members are looked up in Lua, where the compiler can lift the lookup out of a loop. Each call of a getter or a
 // setter is a tail call, so that an error points at the script's own line.
 constexpr std::string_view kLookup = R"lua(
-local error, tostring = error, tostring
+local error, next, rawget, setmetatable, tostring = error, next, rawget, setmetatable, tostring
 local ffi = require "ffi"
 local cast, floats = ffi.cast, ffi.typeof "const float*"
 
@@ -19,17 +19,38 @@ return function(name, members)
 
   local function refuse(key, problem) error(name .. "." .. tostring(key) .. ": " .. problem, 3) end
 
-  function operators.__index(self, key)
-    local member = fixed[key]
-    if member ~= nil then return member end
-    local slot = slots[key]
-    if slot then return cast(floats, self)[slot] end
-    local get = getters[key]
-    if get then return get(self) end
-    get = staticGetters[key]
-    if get then return get() end
-    if getOther then return getOther(self, key) end
-    refuse(key, "no such member")
+  if next(getters) == nil and next(slots) == nil and not getOther then
+    -- Without a getter that needs the instance, methods are found in a plain table, with no call at all.
+    operators.__index = setmetatable(fixed, {__index = function(_, key)
+      local get = staticGetters[key]
+      if get then return get() end
+      refuse(key, "no such member")
+    end})
+  elseif next(slots) ~= nil then
+    -- A struct's own fields come first, read straight from its memory.
+    function operators.__index(self, key)
+      local slot = slots[key]
+      if slot then return cast(floats, self)[slot] end
+      local member = fixed[key]
+      if member ~= nil then return member end
+      local get = getters[key]
+      if get then return get(self) end
+      get = staticGetters[key]
+      if get then return get() end
+      if getOther then return getOther(self, key) end
+      refuse(key, "no such member")
+    end
+  else
+    function operators.__index(self, key)
+      local member = fixed[key]
+      if member ~= nil then return member end
+      local get = getters[key]
+      if get then return get(self) end
+      get = staticGetters[key]
+      if get then return get() end
+      if getOther then return getOther(self, key) end
+      refuse(key, "no such member")
+    end
   end
 
   function operators.__newindex(self, key, value)
@@ -38,7 +59,7 @@ return function(name, members)
     set = staticSetters[key]
     if set then return set(value) end
     if setOther then return setOther(self, key, value) end
-    refuse(key, fixed[key] == nil and "no such member" or "cannot be written")
+    refuse(key, rawget(fixed, key) == nil and "no such member" or "cannot be written")
   end
 
   if members.isClass then

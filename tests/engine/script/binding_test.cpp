@@ -18,6 +18,21 @@ struct Relay : Object {
 
 struct UndescribedRelay : Relay {};
 
+/// Members of an object and numbers, which the binding calls the quick way.
+struct Gauge : Object {
+  void Add(float amount) { total += amount; }
+  int Truncated(int number) const { return number; }
+  Vector3 Offset(float x, float y, float z) const { return Vector3{x, y, z} + Vector3{total, total, total}; }
+  float Nth(int index) const { return At(readings, index); }
+  void Retire() { Expire(); }
+
+  float total = 0;
+  std::vector<float> readings{1, 2};
+};
+
+struct Dial : Gauge {};
+struct UndescribedDial : Dial {};
+
 struct Unwinding {
   int count = 0;
 };
@@ -48,6 +63,18 @@ class BindingTest : public testing_support::WorldTest {
           const std::shared_ptr<void> counter(nullptr, [](void*) { ++State<Unwinding>().count; });
           callback();
         });
+    Types()
+        .Class<Gauge>("Test.Gauge")
+        .Constructor<>()
+        .Property("total", &Gauge::total)
+        .Method("Add", &Gauge::Add)
+        .Method("Truncated", &Gauge::Truncated)
+        .Method("Offset", &Gauge::Offset)
+        .Method("Nth", &Gauge::Nth)
+        .Method("Retire", &Gauge::Retire);
+    Types().Class<Dial, Gauge>("Test.Dial").Constructor<>().Static("Hidden", [] {
+      return std::make_shared<UndescribedDial>();
+    });
   }
 };
 
@@ -95,6 +122,40 @@ TEST_F(BindingTest, AWrongCallIsAnErrorThatNamesTheMember) {
       {"pose.childCount = 1", "Engine.Transform.childCount: cannot be written"},
       {"local _ = pose.nothing", "Engine.Transform.nothing: no such member"},
       {"Test.Relay.Count({1})", "Test.Relay.Count: expected (list of string), got (table)"},
+  };
+  for (const auto& [call, message] : cases) {
+    EXPECT_EQ(Lua(std::string("return select(2, pcall(function() ") + call + " end))"),
+              std::string("test:1: ") + message);
+  }
+}
+
+TEST_F(BindingTest, AMethodOfAnObjectAndNumbersConvertsAsAnyOtherDoes) {
+  Lua("gauge, V = Test.Gauge.New(), Engine.Vector3");
+  for (const char* claim : {
+           "(function() gauge:Add(2.5); gauge:Add(-1) return gauge.total == 1.5 end)()",
+           "select('#', gauge:Add(0)) == 0 and select('#', gauge:Truncated(1)) == 1",
+           "gauge:Truncated(-2.9) == -2 and gauge:Truncated(0xFFFFFFFF) == -1 and gauge:Truncated(0/0) == 0",
+           "gauge:Offset(1, 2, 3) == V(1, 2, 3) + gauge.total * V.one and gauge:Nth(1) == 2",
+           "(function() local dial = Test.Dial.New() dial:Add(3) return dial.total == 3 end)()",
+           "(function() local dial = Test.Dial.Hidden() dial:Add(4) return dial:Offset(0, 0, 0).z == 4 end)()",
+       }) {
+    EXPECT_EQ(Lua(std::string("return ") + claim), true) << claim;
+  }
+}
+
+TEST_F(BindingTest, AWrongCallOfAnObjectAndNumbersNamesTheMember) {
+  Lua("gauge, gone = Test.Gauge.New(), Test.Gauge.New(); gone:Retire()");
+  const std::pair<const char*, const char*> cases[] = {
+      {"gauge:Add('1')", "Test.Gauge.Add: expected (number), got (string)"},
+      {"gauge:Add(true)", "Test.Gauge.Add: expected (number), got (boolean)"},
+      {"gauge:Add()", "Test.Gauge.Add: expected (number), got ()"},
+      {"gauge:Add(1, 2)", "Test.Gauge.Add: expected (number), got (number, number)"},
+      {"gauge.Add(nil, 1)", "Test.Gauge.Add: expected Test.Gauge as self, got nil"},
+      {"gauge.Add(1, 1)", "Test.Gauge.Add: expected Test.Gauge as self, got number"},
+      {"gauge.Add(Test.Relay.New(), 1)", "Test.Gauge.Add: expected Test.Gauge as self, got Test.Relay"},
+      {"gone:Add(1)", "Test.Gauge.Add: expected Test.Gauge as self, got destroyed Test.Gauge"},
+      {"local _ = gone.total", "Test.Gauge.total: expected Test.Gauge as self, got destroyed Test.Gauge"},
+      {"gauge:Nth(2)", "Test.Gauge.Nth: index 2 is outside a list of 2"},
   };
   for (const auto& [call, message] : cases) {
     EXPECT_EQ(Lua(std::string("return select(2, pcall(function() ") + call + " end))"),
