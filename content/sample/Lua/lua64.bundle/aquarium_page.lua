@@ -2,8 +2,7 @@
 -- leads the fish near it, and Feed drops a pellet for the nearest hungry fish.
 
 local views = require("aquarium_views")
-local V2 = Engine.Vector2
-local tank = Tankora.TankoraManager.Instance
+local FISH_IN_THE_TANK = 9
 
 local hints = {
   tank = "点鱼惊走，按住引鱼，投喂喂鱼 Tap to startle, hold to lead, Feed to feed",
@@ -16,11 +15,12 @@ local page = {}
 
 function page.open(bar)
   Game.CameraX.CameraManager.Instance:SetUICameraClearFlag(3)
+  local fed = 0
   return bar:cycle(views.order, function(name)
     bar:hint(hints[name])
     bar:action(name == "tank" and "投喂 Feed" or nil, function()
-      local screen = Engine.Screen
-      views.feed(tank:GetFeedInputWorldPos(V2(screen.width * 0.5, screen.height * 0.6)))
+      fed = fed % FISH_IN_THE_TANK + 1
+      views.feed(fed)
     end)
     return views[name]()
   end)

@@ -15,13 +15,6 @@ local kinds = {PERCH, KOI, REEF}
 
 local views = {order = {"tank", "window", "basket", "school"}}
 
--- Runs `call` after some seconds, unless the view has closed by then.
-local function later(view, seconds, call)
-  ScriptTimer.New():BeginTimerDelay(seconds, function()
-    if not view.closed then call() end
-  end)
-end
-
 -- A picture of a view's texture, in the middle of the screen.
 local function showTexture(texture, width, height)
   local canvas = Engine.Node.Find("GuiRootCanvas")
@@ -36,8 +29,9 @@ end
 
 local feeds = 0
 
--- Drops a feed at a point of the tank; the nearest hungry fish swims to it and eats it.
-function views.feed(at)
+-- Drops a feed over a fish of the tank; the nearest hungry fish swims to it and eats it.
+function views.feed(fish)
+  local at = tank:GetFishPosition(fish) + V3(0, 0.8, 0)
   feeds = feeds + 1
   tank:AddFeed(feeds, FEED, at, 12, function(eater)
     print(eater > 0 and ("fish %d ate its feed"):format(eater) or "the feed ran out (" .. eater .. ")")
@@ -45,7 +39,6 @@ function views.feed(at)
 end
 
 function views.tank()
-  local view = {}
   tank:InitTankora()
   tank:SetBG("reef")
   for index = 1, 9 do tank:AddFish(index, kinds[(index - 1) % 3 + 1], 0.7 + 0.05 * index, "", 1) end
@@ -54,24 +47,7 @@ function views.tank()
   tank:SetFishClickCallback(function(index) print("tapped fish " .. index) end)
   print("tank: 9 fish")
 
-  -- Where two fish are, so that a replay can tap the first and lead the second away with the finger.
-  local function onScreen(index)
-    local point = tank.TankoraCamera:WorldToScreenPoint(tank:GetFishPosition(index))
-    return ("%d %d"):format(math.floor(point.x + 0.5), math.floor(point.y + 0.5))
-  end
-  later(view, 1, function() print(("fish 1 at %s in frame %d"):format(onScreen(1), Engine.Time.frameCount)) end)
-  later(view, 3, function() print(("fish 4 at %s in frame %d"):format(onScreen(4), Engine.Time.frameCount)) end)
-  later(view, 6, function()
-    local finger = tank:GetFeedInputWorldPos(Engine.Input.mousePosition)
-    local fish = tank:GetFishPosition(4)
-    print(("fish 4 is %.1f from the finger"):format(Engine.Vector3.Distance(V3(fish.x, fish.y, finger.z), finger)))
-  end)
-  later(view, 2, function() views.feed(tank:GetFishPosition(1) + V3(0, 0.8, 0)) end)
-
-  return function()
-    view.closed = true
-    tank:DisposeTankora()
-  end
+  return function() tank:DisposeTankora() end
 end
 
 function views.window()

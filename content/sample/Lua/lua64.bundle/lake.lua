@@ -28,6 +28,7 @@ local hints = {
   cast = "抛出去了！ Away it goes!",
   weak = "再往下拖远一点 Drag further down for a longer cast",
   watch = "等浮漂沉下去再点击 Wait until the float goes under, then click",
+  bite = "现在！快点击！ Now! Click to strike!",
   early = "太早了，鱼吓跑了 Too early: the fish took fright",
   late = "太晚了，鱼跑了 Too late: the fish let go",
   fight = "按住收线，线太紧就松开 Hold to reel in, let go when it is tight",
@@ -62,7 +63,7 @@ local Bouts = {}
 Bouts.__index = Bouts
 
 function Bouts.new(bar, spot)
-  local self = setmetatable({bar = bar, spot = spot, count = 0, wasDown = false}, Bouts)
+  local self = setmetatable({bar = bar, spot = spot, count = 0, landed = 0, wasDown = false}, Bouts)
   self:dress()
   self:enter(Status.Idle)
   return self
@@ -124,14 +125,17 @@ onEnter[Status.Watch] = function(self)
   self.count = self.count + 1
   self.biteAt = rules.biteAfter[(self.count - 1) % #rules.biteAfter + 1]
   self.biting = false
+  -- Two nibbles before the bite, unless the bout is over by then.
   local bout = self.count
-  -- Two nibbles, then the bite.
-  ScriptTimer.New():BeginTimerDelay(self.biteAt - 1.6, function()
-    if self.count == bout and self.status == Status.Watch then FishExtend.PlayFloatsAnimation(1, Bite.Down, 0.25, 2, 6, nil) end
-  end)
-  ScriptTimer.New():BeginTimerDelay(self.biteAt - 0.8, function()
-    if self.count == bout and self.status == Status.Watch then FishExtend.PlayFloatsAnimation(2, Bite.Up, 0.25, 2, 6, nil) end
-  end)
+  local function nibble(before, key, move)
+    ScriptTimer.New():BeginTimerDelay(self.biteAt - before, function()
+      if self.count == bout and self.status == Status.Watch then
+        FishExtend.PlayFloatsAnimation(key, move, 0.25, 2, 6, nil)
+      end
+    end)
+  end
+  nibble(1.6, 1, Bite.Down)
+  nibble(0.8, 2, Bite.Up)
 end
 
 onEnter[Status.Hit] = function(self)
@@ -151,12 +155,14 @@ onEnter[Status.Success] = function(self)
   self.bar:hint(hints.landed)
   fishing:StopFightBGM()
   fishing:SetFishAIRangeFXEnable(false)
-  print(("lake: landed fish %d"):format(self.count))
+  self.landed = self.landed + 1
+  print(("lake: landed fish %d"):format(self.landed))
 end
 
 onEnter[Status.Show] = function(self)
-  local name = ("catch_%d.png"):format(self.count)
-  cameras.UIScreenShotCameraCtrl:VerticalScreenShot2(0, name, nil, function()
+  local name = ("catch_%d.png"):format(self.landed)
+  local code = PluginToolCallBack.Instance:SetQCodeImage(("tightline://catch/%d"):format(self.landed))
+  cameras.UIScreenShotCameraCtrl:VerticalScreenShot2(0, name, code, function()
     self.bar:hint(hints.shared)
     print(("lake: share picture %s saved in %s"):format(name, PluginTool.Instance:GetScreenshotPath()))
   end)
@@ -200,6 +206,7 @@ end
 during[Status.Watch] = function(self, _, _, pressed)
   if self.spent >= self.biteAt and not self.biting then
     self.biting = true
+    self.bar:hint(hints.bite)
     FishExtend.PlayFloatsAnimation(3, Bite.Pull, 0.4, 5, 9, nil)
   end
   if pressed then

@@ -9,7 +9,8 @@ local audio = AudioManager.Instance
 local tool = PluginTool.Instance
 
 local ALIPAY, PRODUCT, PRICE = 2, "gold_60", 6
-local qualities = {Low = 0, Medium = 1, High = 2}
+-- The values that GraphicsManager takes for the engine's three quality levels.
+local qualities = {Low = 1, Medium = 2, High = 3}
 
 local page = {}
 
@@ -62,7 +63,9 @@ function page.open(bar, session)
   listen(HostEvent.C2L_NOTICE_PAY_RESULT, function(paid)
     status(paid == 1 and "购买成功 The test purchase is paid" or "购买失败 The test purchase failed")
   end)
-  listen(HostEvent.C2L_RECHARGE_MESSAGE, function(message) status("支付服务器说 The pay server says: " .. message) end)
+  listen(HostEvent.C2L_RECHARGE_MESSAGE, function(message)
+    status("支付服务器说 The pay server says: " .. message)
+  end)
   panels.onClick(window, "Buy", function()
     status("下单… Ordering " .. PRODUCT)
     tool:ReqRechargeMoney(purchaseLists(session))

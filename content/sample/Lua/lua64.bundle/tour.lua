@@ -23,6 +23,7 @@ function Bar.new(onBack)
   panels.onClick(self.window, "Next", function() if self.onNext then self.onNext() end end)
   panels.onClick(self.window, "Action", function() if self.onAction then self.onAction() end end)
   self.meterSlider = panels.find(self.window, "Meter"):GetComponent("Slider")
+  self.meterFill = panels.find(self.window, "Meter/Fill"):GetComponent("Image")
   self:show(false)
   return self
 end
@@ -38,10 +39,14 @@ end
 
 function Bar:hint(text) panels.setText(self.window, "Hint/Label", text) end
 
--- A value from 0 to 1 shows the meter; nil hides it.
+local CALM, STRAINED = Engine.Color(0.95, 0.65, 0.25, 1), Engine.Color(0.9, 0.2, 0.15, 1)
+
+-- A value from 0 to 1 shows the meter, red from three quarters; nil hides it.
 function Bar:meter(value)
   panels.find(self.window, "Meter"):SetActive(value ~= nil)
-  if value then self.meterSlider.value = value end
+  if not value then return end
+  self.meterSlider.value = value
+  self.meterFill.color = value >= 0.75 and STRAINED or CALM
 end
 
 -- Next is shown while it has a listener.
