@@ -67,7 +67,7 @@ function views.basket()
   basket:SetFishBasketDepth(0.8)
   basket:SetBG("river")
   for index = 1, 4 do basket:AddFish(index, kinds[index % 3 + 1], index == 4 and 1.6 or 0.8, 1) end
-  local picture = showTexture(basket:GetRT(), 600, 600)
+  local picture = showTexture(basket:GetRT(), 560, 560)
   print(("basket: 4 fish, %.1f wide"):format(basket.Width))
   return function()
     Engine.Destroy(picture)

@@ -45,6 +45,7 @@ end
 
 function pages.shapes()
   local window = panels.open("widgets_demo")
+  place(panels.find(window, "Panel"), 0, -24)  -- clear of the bar
   local taps = 0
   panels.onClick(window, "Panel/Diamond", function()
     taps = taps + 1
