@@ -1,0 +1,205 @@
+#include "engine/physics/grid_broadphase.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+/// Solids that reach over more cells than this along an axis are tried against every other.
+constexpr float kSpan = 3;
+constexpr float kLeastCell = 0.01f;
+/// A cell's side to the mean side of a solid. Larger cells hold more solids to try; smaller ones more copies of each.
+constexpr float kCellsToSide = 2;
+constexpr float kFarthestCell = 1e9f;
+
+int CellCoordinate(float v, float cellSize) {
+  return static_cast<int>(std::clamp(std::floor(v / cellSize), -kFarthestCell, kFarthestCell));
+}
+
+bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float gap) {
+  const btVector3 grow(gap, gap, gap);
+  return TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax);
+}
+
+bool Large(const btBroadphaseProxy& proxy, float cellSize) {
+  const btVector3 span = (proxy.m_aabbMax - proxy.m_aabbMin) / cellSize;
+  // Also true for numbers that are not finite, which no cell could hold.
+  return !(span.x() <= kSpan && span.y() <= kSpan && span.z() <= kSpan);
+}
+
+std::uint32_t Hash(int x, int y, int z) {
+  return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+         static_cast<std::uint32_t>(z) * 83492791u;
+}
+
+}  // namespace
+
+GridBroadphase::GridBroadphase() = default;
+GridBroadphase::~GridBroadphase() = default;
+
+btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
+                                               int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
+  Proxy* proxy = free_.empty() ? &proxies_.emplace_back() : free_.back();
+  if (!free_.empty()) free_.pop_back();
+  static_cast<btBroadphaseProxy&>(*proxy) =
+      btBroadphaseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+  // A place keeps its number, which no pair outlives: a proxy's pairs go with it.
+  proxy->m_uniqueId = static_cast<int>(proxy - &proxies_.front()) + 1;
+  proxy->live = static_cast<int>(live_.size());
+  live_.push_back(proxy);
+  return proxy;
+}
+
+void GridBroadphase::destroyProxy(btBroadphaseProxy* gone, btDispatcher* dispatcher) {
+  pairs_.removeOverlappingPairsContainingProxy(gone, dispatcher);
+  auto* proxy = static_cast<Proxy*>(gone);
+  live_[proxy->live] = live_.back();
+  live_[proxy->live]->live = proxy->live;
+  live_.pop_back();
+  proxy->live = -1;
+  free_.push_back(proxy);
+}
+
+void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                             btDispatcher*) {
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+}
+
+void GridBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void GridBroadphase::rayTest(const btVector3&, const btVector3&, btBroadphaseRayCallback& rayCallback, const btVector3&,
+                             const btVector3&) {
+  for (Proxy* proxy : live_) rayCallback.process(proxy);
+}
+
+void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  for (Proxy* proxy : live_) {
+    if (TestAabbAgainstAabb2(aabbMin, aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) callback.process(proxy);
+  }
+}
+
+void GridBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin.setValue(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+  aabbMax.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+}
+
+void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  DropParted(dispatcher);
+  const float cellSize = CellSize();
+  Sort(cellSize);
+  for (const int bucket : used_) PairWithin(buckets_[bucket], cellSize);
+  PairLarge();
+}
+
+float GridBroadphase::CellSize() const {
+  // From the mean of the solids' longest sides: the many small ones set it, and a few large ones do not spoil it.
+  double sum = 0;
+  int counted = 0;
+  for (const Proxy* proxy : live_) {
+    const btVector3 size = proxy->m_aabbMax - proxy->m_aabbMin;
+    const float side = size[size.maxAxis()];
+    if (!std::isfinite(side) || side > kFarthestCell) continue;
+    sum += side;
+    ++counted;
+  }
+  return std::max(counted ? kCellsToSide * static_cast<float>(sum / counted) : 1.f, kLeastCell);
+}
+
+void GridBroadphase::Sort(float cellSize) {
+  entries_.clear();
+  large_.clear();
+  spans_.clear();
+  std::size_t cells = 0;
+  for (Proxy* proxy : live_) {
+    proxy->large = Large(*proxy, cellSize);
+    const auto cellOf = [cellSize](const btVector3& v) {
+      return Cell{CellCoordinate(v.x(), cellSize), CellCoordinate(v.y(), cellSize), CellCoordinate(v.z(), cellSize)};
+    };
+    const Span span{cellOf(proxy->m_aabbMin), cellOf(proxy->m_aabbMax)};
+    if (proxy->large)
+      large_.push_back(proxy->live);
+    else
+      cells +=
+          std::size_t(span.high.x - span.low.x + 1) * (span.high.y - span.low.y + 1) * (span.high.z - span.low.z + 1);
+    spans_.push_back(span);
+  }
+  // Twice as many buckets as cells at the most, so that the table never fills and its runs stay short.
+  for (const int bucket : used_) buckets_[bucket].first = -1;
+  used_.clear();
+  const std::size_t room = std::bit_ceil(std::max<std::size_t>(16, cells * 2));
+  if (buckets_.size() < room) buckets_.assign(room, Bucket{});
+
+  for (int live = 0; live < static_cast<int>(live_.size()); ++live) {
+    if (live_[live]->large) continue;
+    const auto [low, high] = spans_[live];
+    for (int x = low.x; x <= high.x; ++x) {
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int z = low.z; z <= high.z; ++z) {
+          Bucket& bucket = BucketOf({x, y, z});
+          entries_.push_back({live, bucket.first});
+          bucket.first = static_cast<int>(entries_.size()) - 1;
+        }
+      }
+    }
+  }
+}
+
+GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
+  const std::uint32_t mask = static_cast<std::uint32_t>(buckets_.size()) - 1;
+  for (std::uint32_t at = Hash(cell.x, cell.y, cell.z) & mask;; at = (at + 1) & mask) {
+    Bucket& bucket = buckets_[at];
+    if (bucket.first < 0) {
+      bucket.cell = cell;
+      used_.push_back(static_cast<int>(at));
+      return bucket;
+    }
+    if (bucket.cell == cell) return bucket;
+  }
+}
+
+void GridBroadphase::PairWithin(const Bucket& bucket, float cellSize) {
+  for (int a = bucket.first; a >= 0; a = entries_[a].next) {
+    Proxy& first = *live_[entries_[a].live];
+    for (int b = entries_[a].next; b >= 0; b = entries_[b].next) {
+      Proxy& second = *live_[entries_[b].live];
+      if (!Meet(first, second, 0)) continue;
+      // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
+      const auto lowest = [&](int axis) {
+        return CellCoordinate(std::max(first.m_aabbMin[axis], second.m_aabbMin[axis]), cellSize);
+      };
+      if (Cell{lowest(0), lowest(1), lowest(2)} == bucket.cell) Pair(first, second);
+    }
+  }
+}
+
+void GridBroadphase::PairLarge() {
+  for (std::size_t i = 0; i < large_.size(); ++i) {
+    Proxy& large = *live_[large_[i]];
+    for (Proxy* other : live_) {
+      if (!other->large && Meet(large, *other, 0)) Pair(large, *other);
+    }
+    for (std::size_t j = i + 1; j < large_.size(); ++j) {
+      if (Meet(large, *live_[large_[j]], 0)) Pair(large, *live_[large_[j]]);
+    }
+  }
+}
+
+void GridBroadphase::DropParted(btDispatcher* dispatcher) {
+  struct Parted final : btOverlapCallback {
+    bool processOverlap(btBroadphasePair& pair) override { return !Meet(*pair.m_pProxy0, *pair.m_pProxy1, kHold); }
+  } parted;
+  pairs_.processAllOverlappingPairs(&parted, dispatcher);
+}
+
+void GridBroadphase::Pair(Proxy& a, Proxy& b) { pairs_.addOverlappingPair(&a, &b); }
+
+}  // namespace engine
