@@ -96,7 +96,7 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   DropParted(dispatcher);
   const float cellSize = CellSize();
   Sort(cellSize);
-  for (const int bucket : used_) PairWithin(buckets_[bucket], cellSize);
+  for (const int bucket : used_) PairWithin(buckets_[bucket]);
   PairLarge();
 }
 
@@ -139,13 +139,14 @@ void GridBroadphase::Sort(float cellSize) {
   if (buckets_.size() < room) buckets_.assign(room, Bucket{});
 
   for (int live = 0; live < static_cast<int>(live_.size()); ++live) {
-    if (live_[live]->large) continue;
+    const Proxy& proxy = *live_[live];
+    if (proxy.large) continue;
     const auto [low, high] = spans_[live];
     for (int x = low.x; x <= high.x; ++x) {
       for (int y = low.y; y <= high.y; ++y) {
         for (int z = low.z; z <= high.z; ++z) {
           Bucket& bucket = BucketOf({x, y, z});
-          entries_.push_back({live, bucket.first});
+          entries_.push_back({proxy.m_aabbMin, proxy.m_aabbMax, low, live, bucket.first});
           bucket.first = static_cast<int>(entries_.size()) - 1;
         }
       }
@@ -166,17 +167,16 @@ GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
   }
 }
 
-void GridBroadphase::PairWithin(const Bucket& bucket, float cellSize) {
+void GridBroadphase::PairWithin(const Bucket& bucket) {
   for (int a = bucket.first; a >= 0; a = entries_[a].next) {
-    Proxy& first = *live_[entries_[a].live];
-    for (int b = entries_[a].next; b >= 0; b = entries_[b].next) {
-      Proxy& second = *live_[entries_[b].live];
-      if (!Meet(first, second, 0)) continue;
+    const Entry& first = entries_[a];
+    for (int b = first.next; b >= 0; b = entries_[b].next) {
+      const Entry& second = entries_[b];
+      if (!TestAabbAgainstAabb2(first.min, first.max, second.min, second.max)) continue;
       // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
-      const auto lowest = [&](int axis) {
-        return CellCoordinate(std::max(first.m_aabbMin[axis], second.m_aabbMin[axis]), cellSize);
-      };
-      if (Cell{lowest(0), lowest(1), lowest(2)} == bucket.cell) Pair(first, second);
+      const Cell corner{std::max(first.low.x, second.low.x), std::max(first.low.y, second.low.y),
+                        std::max(first.low.z, second.low.z)};
+      if (corner == bucket.cell) Pair(*live_[first.live], *live_[second.live]);
     }
   }
 }
@@ -200,6 +200,9 @@ void GridBroadphase::DropParted(btDispatcher* dispatcher) {
   pairs_.processAllOverlappingPairs(&parted, dispatcher);
 }
 
-void GridBroadphase::Pair(Proxy& a, Proxy& b) { pairs_.addOverlappingPair(&a, &b); }
+void GridBroadphase::Pair(Proxy& a, Proxy& b) {
+  // Most pairs were made in earlier steps; finding them reads only the proxies, while the filter reads the solids.
+  if (!pairs_.findPair(&a, &b)) pairs_.addOverlappingPair(&a, &b);
+}
 
 }  // namespace engine

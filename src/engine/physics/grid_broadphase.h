@@ -53,15 +53,18 @@ class GridBroadphase final : public btBroadphaseInterface {
   struct Span {
     Cell low, high;
   };
+  /// A solid in a cell, with what pairing needs of it at hand.
   struct Entry {
+    btVector3 min, max;
+    Cell low;  ///< Its first cell.
     int live;
-    int next;
+    int next;  ///< The next in the same cell, or -1.
   };
 
   float CellSize() const;
   void Sort(float cellSize);
   Bucket& BucketOf(Cell cell);
-  void PairWithin(const Bucket& bucket, float cellSize);
+  void PairWithin(const Bucket& bucket);
   void PairLarge();
   void DropParted(btDispatcher* dispatcher);
   void Pair(Proxy& a, Proxy& b);
