@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,6 +20,12 @@ constexpr float kFarthestCell = 1e9f;
 
 int CellCoordinate(float v, float cellSize) {
   return static_cast<int>(std::clamp(std::floor(v / cellSize), -kFarthestCell, kFarthestCell));
+}
+
+/// Whether two boxes overlap, without a branch: which pairs of a cell overlap cannot be foretold.
+bool Overlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
+  return (minA.x() <= maxB.x()) & (maxA.x() >= minB.x()) & (minA.y() <= maxB.y()) & (maxA.y() >= minB.y()) &
+         (minA.z() <= maxB.z()) & (maxA.z() >= minB.z());
 }
 
 bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float gap) {
@@ -115,7 +122,6 @@ float GridBroadphase::CellSize() const {
 }
 
 void GridBroadphase::Sort(float cellSize) {
-  entries_.clear();
   large_.clear();
   spans_.clear();
   std::size_t cells = 0;
@@ -133,11 +139,14 @@ void GridBroadphase::Sort(float cellSize) {
     spans_.push_back(span);
   }
   // Twice as many buckets as cells at the most, so that the table never fills and its runs stay short.
-  for (const int bucket : used_) buckets_[bucket].first = -1;
+  for (const int bucket : used_) buckets_[bucket] = {};
   used_.clear();
   const std::size_t room = std::bit_ceil(std::max<std::size_t>(16, cells * 2));
   if (buckets_.size() < room) buckets_.assign(room, Bucket{});
 
+  // Each solid goes into the cells it reaches, and then the cells are laid out one after the other, so that pairing
+  // reads each cell's solids in a row.
+  placed_.clear();
   for (int live = 0; live < static_cast<int>(live_.size()); ++live) {
     const Proxy& proxy = *live_[live];
     if (proxy.large) continue;
@@ -145,38 +154,47 @@ void GridBroadphase::Sort(float cellSize) {
     for (int x = low.x; x <= high.x; ++x) {
       for (int y = low.y; y <= high.y; ++y) {
         for (int z = low.z; z <= high.z; ++z) {
-          Bucket& bucket = BucketOf({x, y, z});
-          entries_.push_back({proxy.m_aabbMin, proxy.m_aabbMax, low, live, bucket.first});
-          bucket.first = static_cast<int>(entries_.size()) - 1;
+          const int bucket = BucketOf({x, y, z});
+          ++buckets_[bucket].count;
+          placed_.push_back({{proxy.m_aabbMin, proxy.m_aabbMax, low, live}, bucket});
         }
       }
     }
   }
+  int next = 0;
+  for (const int bucket : used_) {
+    buckets_[bucket].first = std::exchange(next, next + buckets_[bucket].count);
+    buckets_[bucket].count = 0;
+  }
+  entries_.resize(placed_.size());
+  for (const auto& [entry, bucket] : placed_) {
+    Bucket& cell = buckets_[bucket];
+    entries_[cell.first + cell.count++] = entry;
+  }
 }
 
-GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
+int GridBroadphase::BucketOf(Cell cell) {
   const std::uint32_t mask = static_cast<std::uint32_t>(buckets_.size()) - 1;
   for (std::uint32_t at = Hash(cell.x, cell.y, cell.z) & mask;; at = (at + 1) & mask) {
     Bucket& bucket = buckets_[at];
-    if (bucket.first < 0) {
-      bucket.cell = cell;
+    if (!bucket.taken) {
+      bucket = {cell, true};
       used_.push_back(static_cast<int>(at));
-      return bucket;
+      return static_cast<int>(at);
     }
-    if (bucket.cell == cell) return bucket;
+    if (bucket.cell == cell) return static_cast<int>(at);
   }
 }
 
 void GridBroadphase::PairWithin(const Bucket& bucket) {
-  for (int a = bucket.first; a >= 0; a = entries_[a].next) {
-    const Entry& first = entries_[a];
-    for (int b = first.next; b >= 0; b = entries_[b].next) {
-      const Entry& second = entries_[b];
-      if (!TestAabbAgainstAabb2(first.min, first.max, second.min, second.max)) continue;
+  const auto end = entries_.begin() + bucket.first + bucket.count;
+  for (auto first = entries_.begin() + bucket.first; first != end; ++first) {
+    for (auto second = first + 1; second != end; ++second) {
+      if (!Overlap(first->min, first->max, second->min, second->max)) continue;
       // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
-      const Cell corner{std::max(first.low.x, second.low.x), std::max(first.low.y, second.low.y),
-                        std::max(first.low.z, second.low.z)};
-      if (corner == bucket.cell) Pair(*live_[first.live], *live_[second.live]);
+      const Cell corner{std::max(first->low.x, second->low.x), std::max(first->low.y, second->low.y),
+                        std::max(first->low.z, second->low.z)};
+      if (corner == bucket.cell) Pair(*live_[first->live], *live_[second->live]);
     }
   }
 }

@@ -48,7 +48,9 @@ class GridBroadphase final : public btBroadphaseInterface {
   };
   struct Bucket {
     Cell cell;
-    int first = -1;  ///< Into `entries_`; -1 while the bucket is free.
+    bool taken = false;
+    int first = 0;  ///< Into `entries_`.
+    int count = 0;
   };
   struct Span {
     Cell low, high;
@@ -58,12 +60,16 @@ class GridBroadphase final : public btBroadphaseInterface {
     btVector3 min, max;
     Cell low;  ///< Its first cell.
     int live;
-    int next;  ///< The next in the same cell, or -1.
+  };
+  struct Placed {
+    Entry entry;
+    int bucket;
   };
 
   float CellSize() const;
   void Sort(float cellSize);
-  Bucket& BucketOf(Cell cell);
+  /// Into `buckets_`, taking a free one for a cell that has none yet.
+  int BucketOf(Cell cell);
   void PairWithin(const Bucket& bucket);
   void PairLarge();
   void DropParted(btDispatcher* dispatcher);
@@ -78,7 +84,8 @@ class GridBroadphase final : public btBroadphaseInterface {
   std::vector<Bucket> buckets_;
   std::vector<Span> spans_;  ///< By place in `live_`.
   std::vector<int> used_;    ///< Into `buckets_`, in the order they were taken.
-  std::vector<Entry> entries_;
+  std::vector<Placed> placed_;
+  std::vector<Entry> entries_;  ///< By cell.
   std::vector<int> large_;
 };
 
