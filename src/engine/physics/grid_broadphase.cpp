@@ -51,12 +51,20 @@ GridBroadphase::~GridBroadphase() = default;
 
 btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-  Proxy* proxy = free_.empty() ? &proxies_.emplace_back() : free_.back();
-  if (!free_.empty()) free_.pop_back();
+  // A place keeps its number, which no pair outlives: a proxy's pairs go with it.
+  Proxy* proxy = nullptr;
+  int id = 0;
+  if (free_.empty()) {
+    proxy = &proxies_.emplace_back();
+    id = static_cast<int>(proxies_.size());
+  } else {
+    proxy = free_.back();
+    free_.pop_back();
+    id = proxy->m_uniqueId;
+  }
   static_cast<btBroadphaseProxy&>(*proxy) =
       btBroadphaseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
-  // A place keeps its number, which no pair outlives: a proxy's pairs go with it.
-  proxy->m_uniqueId = static_cast<int>(proxy - &proxies_.front()) + 1;
+  proxy->m_uniqueId = id;
   proxy->live = static_cast<int>(live_.size());
   live_.push_back(proxy);
   return proxy;

@@ -203,8 +203,8 @@ TEST_F(PhysicsTest, AbsurdNumbersDisturbNothingElse) {
   }
 }
 
-// Many solids of mixed sizes, small ones sharing cells and large ones spanning many, moved about by their nodes: every
-// pair whose shapes meet is told, and no pair that is apart.
+// Many solids of mixed sizes, small ones sharing cells and large ones spanning many, moved about by their nodes, some
+// of them replaced: every pair whose shapes meet is told, and no pair that is apart.
 TEST_F(PhysicsTest, AmongManyMovingSolidsEveryTouchingPairIsToldAndNoOther) {
   std::mt19937 draw(7);
   const auto within = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(draw); };
@@ -212,13 +212,14 @@ TEST_F(PhysicsTest, AmongManyMovingSolidsEveryTouchingPairIsToldAndNoOther) {
     SphereCollider* collider;
     Witness* witness;
   };
-  std::vector<Ball> balls;
-  for (int i = 0; i < 160; ++i) {
+  const auto make = [&](int i) {
     auto& ball = Place<SphereCollider>(std::to_string(i), {});
     ball.SetRadius(i == 0 ? 30 : i < 4 ? within(3, 6) : within(0.2f, 0.7f));
     Floating(ball, true);
-    balls.push_back({&ball, &ball.node().AddComponent<Witness>()});
-  }
+    return Ball{&ball, &ball.node().AddComponent<Witness>()};
+  };
+  std::vector<Ball> balls;
+  for (int i = 0; i < 160; ++i) balls.push_back(make(i));
   const auto place = [&](bool nudge) {
     for (const Ball& ball : balls) {
       const Vector3 near = ball.collider->transform().position() + Vector3{within(-0.3f, 0.3f), 0, 0};
@@ -229,6 +230,11 @@ TEST_F(PhysicsTest, AmongManyMovingSolidsEveryTouchingPairIsToldAndNoOther) {
   };
 
   for (int round = 0; round < 6; ++round) {
+    // Some go and others come in their places.
+    for (int i = 10 * round; i < 10 * round + 8 && round > 0; ++i) {
+      DestroyImmediate(balls[i].collider->node());
+      balls[i] = make(i);
+    }
     place(round % 2 == 1);
     FixedSteps();
     int touching = 0;
