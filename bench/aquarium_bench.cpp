@@ -20,37 +20,43 @@ namespace {
 constexpr int kBones = bench::kSwimBones;
 constexpr float kFrame = 1.f / 30;
 
-/// A cube of tank space of that side, from the origin.
+/// A cube of tank space of that side, standing on the origin and centred on it across, as the sample's tanks are.
 std::string TankJson(float side) {
+  const std::string half = std::to_string(side / 2);
   const std::string s = std::to_string(side);
   return R"({"name": "Tank", "components": [{"type": "Aquarium.FishTank", "_FishTankBound": "Bound", "_FishManager": "Fishes"}],
     "children": [
       {"name": "Bound", "components": [{"type": "Aquarium.FishTankBound", "_Left": "Left", "_Right": "Right",
          "_Bottom": "Bottom", "_Top": "Top", "_Back": "Back", "_Forward": "Forward", "_LeftMargin": 0.5,
          "_RightMargin": 0.5, "_BottomMargin": 0.5, "_TopMargin": 0.5, "_BackMargin": 0.5, "_ForwardMargin": 0.5}],
-       "children": [{"name": "Left"}, {"name": "Right", "position": [)" +
-         s + R"(, 0, 0]}, {"name": "Bottom"}, {"name": "Top", "position": [0, )" + s +
-         R"(, 0]}, {"name": "Back"}, {"name": "Forward", "position": [0, 0, )" + s + R"(]}]},
+       "children": [{"name": "Left", "position": [-)" +
+         half + R"(, 0, 0]}, {"name": "Right", "position": [)" + half + R"(, 0, 0]}, {"name": "Bottom"},
+         {"name": "Top", "position": [0, )" +
+         s + R"(, 0]}, {"name": "Back", "position": [0, 0, -)" + half +
+         R"(]}, {"name": "Forward", "position": [0, 0, )" + half + R"(]}]},
       {"name": "Fishes", "components": [{"type": "Aquarium.FishManager"}]}]})";
 }
 
-// The wandering fish of the sample's aquarium: cruises of four paces, glides and turns on the spot.
+// The wandering fish of the sample's aquarium: cruises of four paces, glides and turns on the spot. Fish aim at points
+// their own distance from the middle of the tank, so that distance grows with the tank to keep them spread through it.
 std::string StateNode(const std::string& name, const std::string& fields) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "Aquarium.Fish.State.)" + name + R"(", )" + fields +
          "}]}";
 }
 
-std::string FishJson() {
-  const std::string cruise = R"("_DurationRange": {"_Min": 2, "_Max": 4}, "_InstantTurnAngleThreshold": 100,
-    "_TargetPosDistanceRange": {"_Min": 3, "_Max": 5, "_Current": 4}, "_TurnAngularSpeedWeightRange": {"_Min": 2.5, "_Max": 4})";
+std::string FishJson(float side) {
+  const std::string distance = R"("_TargetPosDistanceRange": {"_Min": )" + std::to_string(0.3f * side) +
+                               R"(, "_Max": )" + std::to_string(0.55f * side) + "}";
+  const std::string cruise = R"("_DurationRange": {"_Min": 2, "_Max": 4}, "_InstantTurnAngleThreshold": 100, )" +
+                             distance + R"(, "_TurnAngularSpeedWeightRange": {"_Min": 2.5, "_Max": 4})";
   const std::string states =
       StateNode("Swim", cruise + R"(, "_MoveSpeedRange": {"_Min": 0.5, "_Max": 0.7})") + "," +
       StateNode("Idle", cruise + R"(, "_MoveSpeedRange": {"_Min": 0.1, "_Max": 0.2})") + "," +
       StateNode("SlowSwim", cruise + R"(, "_MoveSpeedRange": {"_Min": 0.3, "_Max": 0.45})") + "," +
       StateNode("FastSwim", cruise + R"(, "_MoveSpeedRange": {"_Min": 0.9, "_Max": 1.2})") + "," +
       StateNode("PhysicsSwim", R"("_ForceMute": false, "_DurationRange": {"_Min": 2, "_Max": 3},
-        "_ForceCurve": [[0, 0.2], [0.25, 2.2], [1, 0]], "_TurnAngularSpeedWeightCurve": [[0, 1], [1, 1]],
-        "_TargetPosDistanceRange": {"_Min": 3, "_Max": 5, "_Current": 4}, "_InstantTurnAngleThreshold": 100)") +
+        "_ForceCurve": [[0, 0.2], [0.25, 2.2], [1, 0]], "_TurnAngularSpeedWeightCurve": [[0, 1], [1, 1]], "_InstantTurnAngleThreshold": 100, )" +
+                                   distance) +
       "," + StateNode("InstantTurn", R"("_AngularTurnSpeed": 240, "_Drag": 0.6, "_Duration": 0.8)") + "," +
       StateNode("None", R"("_AnimatorSpeed": 1)");
   return R"({"name": "Fish", "components": [
@@ -85,7 +91,8 @@ void WanderingFish(benchmark::State& state) {
   World world;
   Random::Seed(1);
   const float side = std::cbrt(state.range(0) * 4.f);
-  const auto files = Bundle::FromFiles({{"tank.template.json", TankJson(side)}, {"fish.template.json", FishJson()}});
+  const auto files =
+      Bundle::FromFiles({{"tank.template.json", TankJson(side)}, {"fish.template.json", FishJson(side)}});
   const auto load = [](const char* path) {
     return std::static_pointer_cast<Template>(engine::State<Library>().Resolve(path, *kTypeOf<Template>));
   };

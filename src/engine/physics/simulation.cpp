@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/grid_broadphase.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -59,7 +61,7 @@ struct Simulation::Parts {
   DifferentBodies filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  GridBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   btSequentialImpulseConstraintSolver solver;
   btContactSolverInfo solving;
@@ -123,7 +125,12 @@ void Solid::Build(const Shape& shape) {
 Vector3 Solid::position() const { return FromBullet(body_->getWorldTransform().getOrigin()); }
 
 void Solid::Place(const Pose& pose) {
-  body_->setCenterOfMassTransform(ToBullet(pose));
+  // A solid that is not dynamic has no inertia to turn with it.
+  if (role_.dynamic) {
+    body_->setCenterOfMassTransform(ToBullet(pose));
+  } else {
+    body_->setWorldTransform(ToBullet(pose));
+  }
   simulation_.parts_->world.updateSingleAabb(body_.get());
 }
 

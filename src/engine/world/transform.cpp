@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
-/// One bad number would spread to everything below the node and on into physics, so it is stopped here.
-bool Admits(const Node& node, bool finite, std::string_view what) {
-  if (!finite) LogError("The " + std::string(what) + " of '" + node.name + "' must be finite");
+/// One bad number would spread to everything below the node and on into physics, so it is stopped here. The node is
+/// looked at only then, since animated bones are written by the thousand and their nodes lie elsewhere in memory.
+bool Admits(const Transform& transform, bool finite, std::string_view what) {
+  if (!finite) LogError("The " + std::string(what) + " of '" + transform.node().name + "' must be finite");
   return finite;
 }
 
@@ -21,7 +22,7 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vector3 position) {
-  if (!Admits(node(), IsFinite(position), "position")) return;
+  if (!Admits(*this, IsFinite(position), "position")) return;
   PlaceLocally(position);
   OnMoved();
 }
@@ -33,13 +34,13 @@ void Transform::PlaceLocally(Vector3 position) {
 
 void Transform::SetLocalRotation(Quaternion rotation) {
   const float length2 = Dot(rotation, rotation);
-  if (!Admits(node(), std::isfinite(length2), "rotation")) return;
+  if (!Admits(*this, std::isfinite(length2), "rotation")) return;
   localRotation_ = std::abs(length2 - 1) < 1e-6f ? rotation : rotation.normalized();
   Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-  if (!Admits(node(), IsFinite(scale), "scale")) return;
+  if (!Admits(*this, IsFinite(scale), "scale")) return;
   localScale_ = scale;
   Invalidate();
 }

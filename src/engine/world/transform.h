@@ -85,12 +85,13 @@ class Transform : public Component {
   void Resolve() const;
   void Invalidate();
 
-  Vector3 localPosition_;
+  // What an animated bone's every frame writes and tests lies together, in as few cache lines as it can.
   Quaternion localRotation_;
+  Vector3 localPosition_;
   Vector3 localScale_ = Vector3::One();
-
   mutable bool stale_ = true;
   mutable std::uint32_t revision_ = 0;
+
   mutable Quaternion rotation_;
   mutable Matrix4 localToWorld_;
 };

@@ -1,5 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+#include <set>
+
 #include "engine/physics/colliders.h"
 #include "engine/physics/listeners.h"
 #include "engine/physics/rigid_body.h"
@@ -197,6 +200,57 @@ TEST_F(PhysicsTest, AbsurdNumbersDisturbNothingElse) {
     FixedSteps();
     EXPECT_FALSE(Physics::Raycast({{bad, -9, 0}, {bad, 0, 0}}));
     EXPECT_EQ(Physics::Raycast({{}, Vector3::Forward()}).value().collider.get(), &sound);
+  }
+}
+
+// Many solids of mixed sizes, small ones sharing cells and large ones spanning many, moved about by their nodes, some
+// of them replaced: every pair whose shapes meet is told, and no pair that is apart.
+TEST_F(PhysicsTest, AmongManyMovingSolidsEveryTouchingPairIsToldAndNoOther) {
+  std::mt19937 draw(7);
+  const auto within = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(draw); };
+  struct Ball {
+    SphereCollider* collider;
+    Witness* witness;
+  };
+  const auto make = [&](int i) {
+    auto& ball = Place<SphereCollider>(std::to_string(i), {});
+    ball.SetRadius(i == 0 ? 30 : i < 4 ? within(3, 6) : within(0.2f, 0.7f));
+    Floating(ball, true);
+    return Ball{&ball, &ball.node().AddComponent<Witness>()};
+  };
+  std::vector<Ball> balls;
+  for (int i = 0; i < 160; ++i) balls.push_back(make(i));
+  const auto place = [&](bool nudge) {
+    for (const Ball& ball : balls) {
+      const Vector3 near = ball.collider->transform().position() + Vector3{within(-0.3f, 0.3f), 0, 0};
+      const Vector3 anywhere{within(-8, 8), within(-8, 8), within(-8, 8)};
+      ball.collider->transform().SetPosition(nudge ? near : anywhere);
+    }
+    balls.front().collider->transform().SetPosition({34, 0, 0});
+  };
+
+  for (int round = 0; round < 6; ++round) {
+    // Some go and others come in their places.
+    for (int i = 10 * round; i < 10 * round + 8 && round > 0; ++i) {
+      DestroyImmediate(balls[i].collider->node());
+      balls[i] = make(i);
+    }
+    place(round % 2 == 1);
+    FixedSteps();
+    int touching = 0;
+    for (const Ball& ball : balls) {
+      const auto told = ball.witness->Take();
+      const std::set<std::string> heard(told.begin(), told.end());
+      for (const Ball& other : balls) {
+        if (&other == &ball) continue;
+        const float gap = Distance(ball.collider->transform().position(), other.collider->transform().position()) -
+                          ball.collider->radius() - other.collider->radius();
+        if (std::abs(gap) < 0.01f) continue;
+        EXPECT_EQ(heard.contains("touch " + other.collider->name()), gap < 0) << ball.collider->name();
+        touching += gap < 0;
+      }
+    }
+    EXPECT_GT(touching, 20);
   }
 }
 

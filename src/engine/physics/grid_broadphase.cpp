@@ -1,0 +1,234 @@
+#include "engine/physics/grid_broadphase.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Solids that reach over more cells than this along an axis are tried against every other.
+constexpr float kSpan = 3;
+constexpr float kLeastCell = 0.01f;
+/// A cell's side to the mean side of a solid. Larger cells hold more solids to try; smaller ones more copies of each.
+constexpr float kCellsToSide = 2;
+constexpr float kFarthestCell = 1e9f;
+
+int CellCoordinate(float v, float cellSize) {
+  return static_cast<int>(std::clamp(std::floor(v / cellSize), -kFarthestCell, kFarthestCell));
+}
+
+/// Whether two boxes overlap, without a branch: which pairs of a cell overlap cannot be foretold.
+bool Overlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
+  return (minA.x() <= maxB.x()) & (maxA.x() >= minB.x()) & (minA.y() <= maxB.y()) & (maxA.y() >= minB.y()) &
+         (minA.z() <= maxB.z()) & (maxA.z() >= minB.z());
+}
+
+bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float gap) {
+  const btVector3 grow(gap, gap, gap);
+  return TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax);
+}
+
+bool Large(const btBroadphaseProxy& proxy, float cellSize) {
+  const btVector3 span = (proxy.m_aabbMax - proxy.m_aabbMin) / cellSize;
+  // Also true for numbers that are not finite, which no cell could hold.
+  return !(span.x() <= kSpan && span.y() <= kSpan && span.z() <= kSpan);
+}
+
+std::uint32_t Hash(int x, int y, int z) {
+  return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+         static_cast<std::uint32_t>(z) * 83492791u;
+}
+
+}  // namespace
+
+GridBroadphase::GridBroadphase() = default;
+GridBroadphase::~GridBroadphase() = default;
+
+btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
+                                               int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
+  // A place keeps its number, which no pair outlives: a proxy's pairs go with it.
+  Proxy* proxy = nullptr;
+  int id = 0;
+  if (free_.empty()) {
+    proxy = &proxies_.emplace_back();
+    id = static_cast<int>(proxies_.size());
+  } else {
+    proxy = free_.back();
+    free_.pop_back();
+    id = proxy->m_uniqueId;
+  }
+  static_cast<btBroadphaseProxy&>(*proxy) =
+      btBroadphaseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+  proxy->m_uniqueId = id;
+  proxy->live = static_cast<int>(live_.size());
+  live_.push_back(proxy);
+  return proxy;
+}
+
+void GridBroadphase::destroyProxy(btBroadphaseProxy* gone, btDispatcher* dispatcher) {
+  pairs_.removeOverlappingPairsContainingProxy(gone, dispatcher);
+  auto* proxy = static_cast<Proxy*>(gone);
+  live_[proxy->live] = live_.back();
+  live_[proxy->live]->live = proxy->live;
+  live_.pop_back();
+  proxy->live = -1;
+  free_.push_back(proxy);
+}
+
+void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                             btDispatcher*) {
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+}
+
+void GridBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void GridBroadphase::rayTest(const btVector3&, const btVector3&, btBroadphaseRayCallback& rayCallback, const btVector3&,
+                             const btVector3&) {
+  for (Proxy* proxy : live_) rayCallback.process(proxy);
+}
+
+void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  for (Proxy* proxy : live_) {
+    if (TestAabbAgainstAabb2(aabbMin, aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) callback.process(proxy);
+  }
+}
+
+void GridBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin.setValue(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+  aabbMax.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+}
+
+void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  DropParted(dispatcher);
+  const float cellSize = CellSize();
+  Sort(cellSize);
+  for (const int bucket : used_) PairWithin(buckets_[bucket]);
+  PairLarge();
+}
+
+float GridBroadphase::CellSize() const {
+  // From the mean of the solids' longest sides: the many small ones set it, and a few large ones do not spoil it.
+  double sum = 0;
+  int counted = 0;
+  for (const Proxy* proxy : live_) {
+    const btVector3 size = proxy->m_aabbMax - proxy->m_aabbMin;
+    const float side = size[size.maxAxis()];
+    if (!std::isfinite(side) || side > kFarthestCell) continue;
+    sum += side;
+    ++counted;
+  }
+  return std::max(counted ? kCellsToSide * static_cast<float>(sum / counted) : 1.f, kLeastCell);
+}
+
+void GridBroadphase::Sort(float cellSize) {
+  large_.clear();
+  spans_.clear();
+  std::size_t cells = 0;
+  for (Proxy* proxy : live_) {
+    proxy->large = Large(*proxy, cellSize);
+    const auto cellOf = [cellSize](const btVector3& v) {
+      return Cell{CellCoordinate(v.x(), cellSize), CellCoordinate(v.y(), cellSize), CellCoordinate(v.z(), cellSize)};
+    };
+    const Span span{cellOf(proxy->m_aabbMin), cellOf(proxy->m_aabbMax)};
+    if (proxy->large)
+      large_.push_back(proxy->live);
+    else
+      cells +=
+          std::size_t(span.high.x - span.low.x + 1) * (span.high.y - span.low.y + 1) * (span.high.z - span.low.z + 1);
+    spans_.push_back(span);
+  }
+  // Twice as many buckets as cells at the most, so that the table never fills and its runs stay short.
+  for (const int bucket : used_) buckets_[bucket] = {};
+  used_.clear();
+  const std::size_t room = std::bit_ceil(std::max<std::size_t>(16, cells * 2));
+  if (buckets_.size() < room) buckets_.assign(room, Bucket{});
+
+  // Each solid goes into the cells it reaches, and then the cells are laid out one after the other, so that pairing
+  // reads each cell's solids in a row.
+  placed_.clear();
+  for (int live = 0; live < static_cast<int>(live_.size()); ++live) {
+    const Proxy& proxy = *live_[live];
+    if (proxy.large) continue;
+    const auto [low, high] = spans_[live];
+    for (int x = low.x; x <= high.x; ++x) {
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int z = low.z; z <= high.z; ++z) {
+          const int bucket = BucketOf({x, y, z});
+          ++buckets_[bucket].count;
+          placed_.push_back({{proxy.m_aabbMin, proxy.m_aabbMax, low, live}, bucket});
+        }
+      }
+    }
+  }
+  int next = 0;
+  for (const int bucket : used_) {
+    buckets_[bucket].first = std::exchange(next, next + buckets_[bucket].count);
+    buckets_[bucket].count = 0;
+  }
+  entries_.resize(placed_.size());
+  for (const auto& [entry, bucket] : placed_) {
+    Bucket& cell = buckets_[bucket];
+    entries_[cell.first + cell.count++] = entry;
+  }
+}
+
+int GridBroadphase::BucketOf(Cell cell) {
+  const std::uint32_t mask = static_cast<std::uint32_t>(buckets_.size()) - 1;
+  for (std::uint32_t at = Hash(cell.x, cell.y, cell.z) & mask;; at = (at + 1) & mask) {
+    Bucket& bucket = buckets_[at];
+    if (!bucket.taken) {
+      bucket = {cell, true};
+      used_.push_back(static_cast<int>(at));
+      return static_cast<int>(at);
+    }
+    if (bucket.cell == cell) return static_cast<int>(at);
+  }
+}
+
+void GridBroadphase::PairWithin(const Bucket& bucket) {
+  const auto end = entries_.begin() + bucket.first + bucket.count;
+  for (auto first = entries_.begin() + bucket.first; first != end; ++first) {
+    for (auto second = first + 1; second != end; ++second) {
+      if (!Overlap(first->min, first->max, second->min, second->max)) continue;
+      // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
+      const Cell corner{std::max(first->low.x, second->low.x), std::max(first->low.y, second->low.y),
+                        std::max(first->low.z, second->low.z)};
+      if (corner == bucket.cell) Pair(*live_[first->live], *live_[second->live]);
+    }
+  }
+}
+
+void GridBroadphase::PairLarge() {
+  for (std::size_t i = 0; i < large_.size(); ++i) {
+    Proxy& large = *live_[large_[i]];
+    for (Proxy* other : live_) {
+      if (!other->large && Meet(large, *other, 0)) Pair(large, *other);
+    }
+    for (std::size_t j = i + 1; j < large_.size(); ++j) {
+      if (Meet(large, *live_[large_[j]], 0)) Pair(large, *live_[large_[j]]);
+    }
+  }
+}
+
+void GridBroadphase::DropParted(btDispatcher* dispatcher) {
+  struct Parted final : btOverlapCallback {
+    bool processOverlap(btBroadphasePair& pair) override { return !Meet(*pair.m_pProxy0, *pair.m_pProxy1, kHold); }
+  } parted;
+  pairs_.processAllOverlappingPairs(&parted, dispatcher);
+}
+
+void GridBroadphase::Pair(Proxy& a, Proxy& b) {
+  // Most pairs were made in earlier steps; finding them reads only the proxies, while the filter reads the solids.
+  if (!pairs_.findPair(&a, &b)) pairs_.addOverlappingPair(&a, &b);
+}
+
+}  // namespace engine

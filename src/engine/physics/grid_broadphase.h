@@ -1,0 +1,92 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+/// Finds the solids whose boxes meet by sorting them into a grid of cells as large as a typical solid, anew every
+/// step. Bullet's tree is rebuilt piecemeal as solids move, which costs more for every solid added when many of them
+/// swim about; the grid costs the same for each, however many share the space.
+///
+/// A pair is made once the boxes meet and is kept until they are `kHold` apart, so that solids that graze each other
+/// do not make and break it every step. Solids far larger than the cells are tried against every other.
+class GridBroadphase final : public btBroadphaseInterface {
+ public:
+  GridBroadphase();
+  ~GridBroadphase() override;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin, const btVector3& aabbMax) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+  /// The gap at which a pair is given up.
+  static constexpr float kHold = 0.05f;
+
+ private:
+  struct Proxy : btBroadphaseProxy {
+    int live = -1;  ///< Its place in `live_`.
+    bool large = false;
+  };
+  struct Cell {
+    int x, y, z;
+    bool operator==(const Cell&) const = default;
+  };
+  struct Bucket {
+    Cell cell;
+    bool taken = false;
+    int first = 0;  ///< Into `entries_`.
+    int count = 0;
+  };
+  struct Span {
+    Cell low, high;
+  };
+  /// A solid in a cell, with what pairing needs of it at hand.
+  struct Entry {
+    btVector3 min, max;
+    Cell low;  ///< Its first cell.
+    int live;
+  };
+  struct Placed {
+    Entry entry;
+    int bucket;
+  };
+
+  float CellSize() const;
+  void Sort(float cellSize);
+  /// Into `buckets_`, taking a free one for a cell that has none yet.
+  int BucketOf(Cell cell);
+  void PairWithin(const Bucket& bucket);
+  void PairLarge();
+  void DropParted(btDispatcher* dispatcher);
+  void Pair(Proxy& a, Proxy& b);
+
+  btHashedOverlappingPairCache pairs_;
+  std::deque<Proxy> proxies_;  ///< Stay where they are, for Bullet holds them.
+  std::vector<Proxy*> free_;
+  std::vector<Proxy*> live_;
+
+  // Worked out anew each step, and kept only to spare allocations.
+  std::vector<Bucket> buckets_;
+  std::vector<Span> spans_;  ///< By place in `live_`.
+  std::vector<int> used_;    ///< Into `buckets_`, in the order they were taken.
+  std::vector<Placed> placed_;
+  std::vector<Entry> entries_;  ///< By cell.
+  std::vector<int> large_;
+};
+
+}  // namespace engine
