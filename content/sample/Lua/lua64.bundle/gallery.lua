@@ -28,10 +28,16 @@ function pages.menus()
   end
   menu:AddOnValueChange(function(m, i) print("gallery: menu item", m, i) end)
 
-  local rods = open("SmartMenuUp", 0, -250):GetComponent("SmartMenuUp")
+  -- The drop-up only reports the pick: its closed face shows what was chosen because we write it there.
+  local rodWindow = open("SmartMenuUp", 0, -250)
+  local rods = rodWindow:GetComponent("SmartMenuUp")
   rods:Init()
-  for _, title in ipairs({"竹竿 Bamboo", "碳素 Carbon", "玻璃 Glass"}) do rods:AddSubMenu(title) end
-  rods:AddOnValueChange(function(i) print("gallery: rod", i) end)
+  local rodTitles = {"竹竿 Bamboo", "碳素 Carbon", "玻璃 Glass"}
+  for _, title in ipairs(rodTitles) do rods:AddSubMenu(title) end
+  rods:AddOnValueChange(function(i)
+    panels.setText(rodWindow, "Label", rodTitles[i + 1])
+    print("gallery: rod", i)
+  end)
 
   open("BiSlider", -150, 90):GetComponent("BiSlider"):Init(10, 20, 0, 12, 18, nil, nil)
   open("SliderText", 230, -70)

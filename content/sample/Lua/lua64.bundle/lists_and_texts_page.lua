@@ -6,6 +6,9 @@ local LuaExtend = Extend.LuaExtend
 
 local catches = {"鲈鱼 Perch", "锦鲤 Koi", "礁鱼 Reef fish", "鳟鱼 Trout", "鲶鱼 Catfish"}
 
+-- The texts draw a link in pure blue, which is lost on the panel's navy; a colour inside the link draws it lighter.
+local function link(name, words) return ("<a href=%s><color=#66ccff>%s</color></a>"):format(name, words) end
+
 local page = {}
 
 function page.open()
@@ -24,13 +27,13 @@ function page.open()
 
   local rich = panel.transform:Find("Rich").node:GetComponent("RichText")
   rich.text = "赢得 <quad name=coin size=30 width=1 height=1 /> 120 金币和 <quad name=star size=30 width=1 height=1 /> 3 星，" ..
-    "去 <a href=shop>商店 Shop</a> 看看，或者 <a href=rank>查看排行 Ranking</a>！"
+    "去 " .. link("shop", "商店 Shop") .. " 看看，或者 " .. link("rank", "查看排行 Ranking") .. "！"
   rich:SetVerticesDirty()
   rich.onHrefClick:AddListener(function(name) print("rich link " .. name) end)
 
   local pic = panel.transform:Find("Pic").node:GetComponent("TextPic")
   pic.text = "<quad name=emoji_fish size=32 width=1 /> 今天钓到 3 条鱼 caught today <quad name=emoji_star size=32 width=1 />" ..
-    " <a href=album>图鉴 Album</a>"
+    " " .. link("album", "图鉴 Album")
   pic.onHrefClick:AddListener(function(name) print("pic link [" .. name .. "]") end)
 
   panel.transform:Find("Corvi").node:GetComponent("CorviPicText").text =
