@@ -12,6 +12,7 @@ namespace {
 using engine::Node;
 using engine::Vector3;
 using States::FISHING_STATUS;
+using testing_support::Child;
 using testing_support::Near;
 
 /// The camera part on a follow pivot > root > camera rig, with its nine sources and the five effects.
@@ -32,12 +33,6 @@ class CameraTest : public testing_support::ShellTest {
     for (auto* source : Sources()) *source = Child("Sound", follow).AddComponent<engine::AudioSource>();
     camera->Init();
     camera->SetBGMVolume(0.5f).SetSFXVolume(0.8f);
-  }
-
-  static Node& Child(const char* name, Node& parent) {
-    Node& child = Node::Create(name);
-    child.SetParent(&parent, engine::Keep::LocalPose);
-    return child;
   }
 
   template <class E>

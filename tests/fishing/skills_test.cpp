@@ -13,17 +13,9 @@ using engine::Node;
 using engine::Vector3;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::Child;
 using testing_support::Raised;
-
-Node& Child(const char* name, Node& parent) {
-  Node& child = Node::Create(name);
-  child.SetParent(&parent, engine::Keep::LocalPose);
-  return child;
-}
-
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-  return std::make_shared<engine::AudioClip>(name, engine::Sound{22050, 1, std::vector<std::int16_t>(22050, 1000)});
-}
+using testing_support::SteadyClip;
 
 /// A projectile skill whose bullet flies from the origin toward a target 10 units ahead.
 class SkillsTest : public testing_support::ShellTest {
@@ -113,7 +105,7 @@ class BuffsTest : public testing_support::ShellTest {
     buff = node.AddComponent<BuffBase>();
     buff->Effect = &Child("Glow", node);
     buff->AudioPlayer = node.AddComponent<engine::AudioSource>();
-    buff->Audio = Clip("hum");
+    buff->Audio = SteadyClip("hum");
     node.SetActive(false);
     buffs->_BuffList = {buff, nullptr};
   }
@@ -147,7 +139,7 @@ TEST_F(BuffsTest, ABuffShowsForItsTimeRidingOnItsTarget) {
 
 TEST_F(BuffsTest, StoppingABuffLeavesAnotherClipOfItsSourcePlaying) {
   buffs->StartBuff(0, {}, {}, Vector3::One(), 5);
-  const auto other = Clip("other");
+  const auto other = SteadyClip("other");
   buff->AudioPlayer->SetClip(other);
   buff->AudioPlayer->Play();
   buffs->ClearAllBuff();

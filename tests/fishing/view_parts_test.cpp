@@ -22,16 +22,8 @@ using CameraX::CameraObject;
 using engine::Node;
 using engine::Vector3;
 using States::FISHING_STATUS;
-
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-  return std::make_shared<engine::AudioClip>(name, engine::Sound{22050, 1, std::vector<std::int16_t>(22050, 1000)});
-}
-
-Node& Child(const char* name, Node& parent) {
-  Node& child = Node::Create(name);
-  child.SetParent(&parent, engine::Keep::LocalPose);
-  return child;
-}
+using testing_support::Child;
+using testing_support::SteadyClip;
 
 /// A view root with a camera part that looks along +z from the origin, and a touch input.
 class ViewPartsTest : public testing_support::ShellTest {
@@ -67,10 +59,10 @@ class ViewPartsTest : public testing_support::ShellTest {
 TEST_F(ViewPartsTest, InitialisingStartsTheMusicAndTheAmbience) {
   Actions::ActionIdle& idle = view->actionIdle;
   idle.SceneBGMPlayer = camera->AudioSourceSceneBGM;
-  idle.SceneBGMList = {Clip("lake")};
+  idle.SceneBGMList = {SteadyClip("lake")};
   idle.EnvironmentBGMPlayer = camera->AudioSourceEnvironmentBGM;
   idle.EnvironmentSFXPlayer = camera->AudioSourceEnvironmentSFX;
-  idle.EnvironmentSFXList = {Clip("plop")};
+  idle.EnvironmentSFXList = {SteadyClip("plop")};
   idle.EnvironmentSFXIntervalRange = {0.5f, 0.5f};
   camera->Init();
   EXPECT_EQ(camera->AudioSourceSceneBGM->clip(), idle.SceneBGMList[0]);
@@ -107,7 +99,7 @@ TEST_F(ViewPartsTest, TheCastFadesTheSceneMusicIntoTheAmbienceOverTheCastTime) {
 
 TEST_F(ViewPartsTest, TheFightLoopsTheLineSoundOfItsRecord) {
   view->actionFight.LineSFXPlayer = camera->AudioSourceLineSFX;
-  view->actionFight.LineSFX = Clip("tension");
+  view->actionFight.LineSFX = SteadyClip("tension");
   camera->Init();
   camera->SetStatus(FISHING_STATUS::Fight, 0);
   EXPECT_EQ(camera->AudioSourceLineSFX->clip(), view->actionFight.LineSFX);
@@ -136,7 +128,7 @@ TEST_F(ViewPartsTest, TouchingTheLandedFishSwingsItOnce) {
   view->actionShow.fishRockAngularFactor = 0.8f;
   view->actionShow.fishRockTime = 0.5f;
   view->actionShow.fishSwingSoundPlayer = camera->AudioSourceEffectSFX;
-  view->actionShow.fishSwingSound = Clip("swing");
+  view->actionShow.fishSwingSound = SteadyClip("swing");
   view->fishingStatus = FISHING_STATUS::Show;
 
   auto& touches = engine::State<engine::Input>();

@@ -6,6 +6,7 @@
 
 #include "engine/assets/installed_app.h"
 #include "engine/assets/library.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/device/paths.h"
@@ -33,6 +34,16 @@ MATCHER_P2(WithinOf, tolerance, expected, "is within " + ToText(tolerance) + " o
 }  // namespace
 
 testing::Matcher<Vector3> Near(Vector3 expected, float tolerance) { return WithinOf(tolerance, expected); }
+
+Node& Child(const char* name, Node& parent) {
+  Node& child = Node::Create(name);
+  child.SetParent(&parent, Keep::LocalPose);
+  return child;
+}
+
+std::shared_ptr<AudioClip> SteadyClip(const char* name) {
+  return std::make_shared<AudioClip>(name, Sound{22050, 1, std::vector<std::int16_t>(22050, 1000)});
+}
 
 WorldTest::WorldTest() { Begin(); }
 

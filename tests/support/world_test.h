@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class AudioClip;
 void PrintTo(const Vector2& v, std::ostream* out);
 void PrintTo(const Vector3& v, std::ostream* out);
 void PrintTo(const Value& value, std::ostream* out);
@@ -29,6 +30,11 @@ namespace testing_support {
 
 /// `EXPECT_THAT(position, Near({1, 2, 3}))`.
 testing::Matcher<engine::Vector3> Near(engine::Vector3 expected, float tolerance = 1e-4f);
+
+/// A new node under `parent`, keeping its local pose.
+engine::Node& Child(const char* name, engine::Node& parent);
+/// A second of a steady level, for a source that needs something to play.
+std::shared_ptr<engine::AudioClip> SteadyClip(const char* name);
 
 /// A fresh world with every type registered, the sample's layers, and an empty persistent data folder.
 /// An error line that the test does not claim with TakeErrors fails it.

@@ -38,7 +38,6 @@ class Delegate {
     if (last != calls_.end()) calls_.erase(last, last + static_cast<std::ptrdiff_t>(part.calls_.size()));
     return *this;
   }
-  friend Delegate operator-(Delegate a, const Delegate& b) { return a -= b; }
 
   void operator()(Args... args) const {
     const std::vector<Function> calling = calls_;

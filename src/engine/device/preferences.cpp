@@ -48,11 +48,6 @@ void Preferences::Set(const std::string& key, Stored value) {
 
 void Preferences::Delete(const std::string& key) { changed_ |= values_.erase(key) > 0; }
 
-void Preferences::DeleteAll() {
-  values_.clear();
-  changed_ = true;
-}
-
 void Preferences::Save() {
   Json document = Json::object();
   for (const auto& entry : values_) {

@@ -25,7 +25,6 @@ class Preferences {
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void Delete(const std::string& key);
-  void DeleteAll();
 
   /// Writes the file before it returns. A kill at any moment leaves the old values or the new. Throws an IoError.
   void Save();

@@ -41,8 +41,6 @@ std::int64_t Settings::Integer(std::string_view key, std::int64_t fallback) cons
 
 double Settings::Number(std::string_view key, double fallback) const { return Read(Find(key), key, fallback); }
 
-bool Settings::Flag(std::string_view key, bool fallback) const { return Read(Find(key), key, fallback); }
-
 const Json* Settings::Find(std::string_view key) const {
   const Json* value = root_.get();
   for (const std::string& step : Split(key, ".")) {

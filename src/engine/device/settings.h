@@ -22,7 +22,6 @@ class Settings {
   std::string Text(std::string_view key, std::string fallback = {}) const;
   std::int64_t Integer(std::string_view key, std::int64_t fallback = 0) const;
   double Number(std::string_view key, double fallback = 0) const;
-  bool Flag(std::string_view key, bool fallback = false) const;
   /// Null for a missing key.
   const Json* Find(std::string_view key) const;
 

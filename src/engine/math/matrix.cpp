@@ -36,8 +36,6 @@ Vector3 Matrix4::ProjectPoint(Vector3 point) const {
 
 Matrix4 Matrix4::inverse() const { return FromGlm(determinant() == 0 ? glm::mat4(0) : glm::inverse(ToGlm(*this))); }
 
-Matrix4 Matrix4::transposed() const { return FromGlm(glm::transpose(ToGlm(*this))); }
-
 float Matrix4::determinant() const { return glm::determinant(ToGlm(*this)); }
 
 }  // namespace engine

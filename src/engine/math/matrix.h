@@ -38,7 +38,6 @@ struct Matrix4 {
 
   /// All zeros when there is none.
   Matrix4 inverse() const;
-  Matrix4 transposed() const;
   float determinant() const;
 };
 

@@ -19,11 +19,6 @@ float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
-float SmoothStep(float from, float to, float t) {
-  t = Clamp01(t);
-  return LerpUnclamped(from, to, t * t * (3 - 2 * t));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   Vector3 speed{velocity};
   const float result = SmoothDamp(Vector3{current}, Vector3{target}, speed, smoothTime, deltaTime, maxSpeed).x;
@@ -35,7 +30,5 @@ float DeltaAngle(float from, float to) {
   const float delta = Repeat(to - from, 360);
   return delta > 180 ? delta - 360 : delta;
 }
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 }  // namespace engine

@@ -44,13 +44,11 @@ bool Approximately(float a, float b);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 float MoveTowards(float from, float to, float maxStep);
-float SmoothStep(float from, float to, float t);
 /// A critically damped spring toward `target` that takes about `smoothTime` and never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
 
 /// The shortest turn from one angle to the other, in (-180, 180] degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 }  // namespace engine

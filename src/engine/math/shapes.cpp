@@ -27,11 +27,6 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
   return result;
 }
 
-std::optional<float> Ray::DistanceToPlane(Vector3 pointOnPlane, Vector3 normal) const {
-  const float distance = Dot(pointOnPlane - origin, normal) / Dot(direction, normal);
-  return std::isfinite(distance) && distance >= 0 ? std::optional(distance) : std::nullopt;
-}
-
 void ReadData(const DataReader& data, Rect& rect) {
   Vector4 numbers;
   ReadData(data, numbers);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/matrix.h"
 
 namespace engine {
@@ -49,8 +47,6 @@ struct Ray {
   Vector3 origin, direction;
 
   constexpr Vector3 PointAt(float distance) const { return origin + direction * distance; }
-  /// How far along the ray the plane lies; nothing when it is parallel or behind.
-  std::optional<float> DistanceToPlane(Vector3 pointOnPlane, Vector3 normal) const;
 };
 
 /// In content a rectangle is [x, y, width, height].

@@ -29,8 +29,6 @@ float Angle(Vector3 a, Vector3 b) {
 
 float Angle(Vector2 a, Vector2 b) { return Angle(Vector3::From(a), Vector3::From(b)); }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
-
 Vector3 Project(Vector3 v, Vector3 onto) {
   const float length2 = onto.sqrMagnitude();
   return length2 > 0 ? onto * (Dot(v, onto) / length2) : Vector3::Zero();

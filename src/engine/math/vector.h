@@ -93,7 +93,6 @@ template <AnyVector V> constexpr V operator*(float s, V v) { return v * s; }
 template <AnyVector V> constexpr V& operator+=(V& a, std::type_identity_t<V> b) { return a = a + b; }
 template <AnyVector V> constexpr V& operator-=(V& a, std::type_identity_t<V> b) { return a = a - b; }
 template <AnyVector V> constexpr V& operator*=(V& v, float s) { return v = v * s; }
-template <AnyVector V> constexpr V& operator/=(V& v, float s) { return v = v / s; }
 template <AnyVector V> float Distance(V a, std::type_identity_t<V> b) { return (a - b).magnitude(); }
 template <AnyVector V> bool IsFinite(V v) { return std::isfinite((v * 0).sqrMagnitude()); }
 // clang-format on
@@ -114,7 +113,6 @@ Vector3 Max(Vector3 a, Vector3 b);
 /// Unsigned, from 0 to 180 degrees; 0 when either vector is zero.
 float Angle(Vector3 a, Vector3 b);
 float Angle(Vector2 a, Vector2 b);
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 Vector3 ClampMagnitude(Vector3 v, float maxLength);

@@ -40,8 +40,6 @@ Tween& Tween::SetUnscaled(bool unscaled) { return unscaled_ = unscaled, *this; }
 
 Tween& Tween::SetUpdate(UpdateType type) { return updateType_ = type, *this; }
 
-Tween& Tween::SetRelative(bool relative) { return relative_ = relative, *this; }
-
 Tween& Tween::SetSnapping(bool snapping) { return snapping_ = snapping, *this; }
 
 Tween& Tween::SetSpeedBased(bool speedBased) { return speedBased_ = speedBased, *this; }

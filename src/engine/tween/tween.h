@@ -40,8 +40,6 @@ class Tween : public Object {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetUnscaled(bool unscaled = true);
   Tween& SetUpdate(UpdateType type);
-  /// The end value is an offset from the start value.
-  Tween& SetRelative(bool relative = true);
   /// Values are rounded to whole numbers.
   Tween& SetSnapping(bool snapping = true);
   /// The duration is a speed, in units a second.
@@ -64,7 +62,6 @@ class Tween : public Object {
   bool isComplete() const { return completed_; }
 
   // For the kinds of tween.
-  bool relative() const { return relative_; }
   bool snapping() const { return snapping_; }
   /// Says how far a speed-based tween has to go.
   void SetDistance(float distance);
@@ -99,7 +96,7 @@ class Tween : public Object {
   float delay_ = 0;
   int loops_ = 1;
   int loop_ = 0;
-  bool unscaled_ = false, relative_ = false, snapping_ = false, speedBased_ = false, autoKill_ = true;
+  bool unscaled_ = false, snapping_ = false, speedBased_ = false, autoKill_ = true;
   bool paused_ = false, showing_ = false, completed_ = false, killed_ = false, nested_ = false;
 };
 

@@ -43,19 +43,19 @@ Tween& Swing(Property property, std::vector<Vector3> offsets, float duration) {
 }
 
 /// The rotation at progress `t` of a turn from `start`.
-Quaternion Turned(Quaternion start, Vector3 angles, RotateMode mode, bool relative, float t) {
+Quaternion Turned(Quaternion start, Vector3 angles, RotateMode mode, float t) {
   if (mode == RotateMode::AddWorld) return Quaternion::Euler(angles * t) * start;
   if (mode == RotateMode::AddLocal) return start * Quaternion::Euler(angles * t);
-  if (mode != RotateMode::Beyond360 && !relative) return SlerpUnclamped(start, Quaternion::Euler(angles), t);
+  if (mode != RotateMode::Beyond360) return SlerpUnclamped(start, Quaternion::Euler(angles), t);
   const Vector3 from = start.eulerAngles();
-  return Quaternion::Euler(from + (relative ? angles : angles - from) * t);
+  return Quaternion::Euler(from + (angles - from) * t);
 }
 
 Tween& Turn(Transform& transform, Quaternion (Transform::*get)() const, void (Transform::*set)(Quaternion),
             Vector3 angles, float duration, RotateMode mode) {
-  return Custom(transform, duration, [=, &transform](Tween& tween) {
-    return [=, &transform, start = (transform.*get)(), relative = tween.relative()](float t, int laps) {
-      (transform.*set)(Turned(start, angles, mode, relative, t + laps));
+  return Custom(transform, duration, [=, &transform](Tween&) {
+    return [=, &transform, start = (transform.*get)()](float t, int laps) {
+      (transform.*set)(Turned(start, angles, mode, t + laps));
     };
   });
 }
@@ -123,11 +123,10 @@ Property Axis(Property whole, int axis) {
 Tween& ToFloats(Property property, Vector4 end, float duration) {
   return Custom(property.owner, duration, [property, end](Tween& tween) {
     const Vector4 start = property.get();
-    const Vector4 goal = tween.relative() ? start + end : end;
-    tween.SetDistance(Distance(start, goal));
-    return [property, start, goal, &tween](float t, int laps) {
+    tween.SetDistance(Distance(start, end));
+    return [property, start, end, &tween](float t, int laps) {
       // The end value is written as it was given, free of rounding.
-      Write(property, t + laps == 1 ? goal : LerpUnclamped(start, goal, t + laps), tween);
+      Write(property, t + laps == 1 ? end : LerpUnclamped(start, end, t + laps), tween);
     };
   });
 }
@@ -184,7 +183,7 @@ Tween& LocalRotate(Transform& transform, Vector3 angles, float duration, RotateM
 Tween& AddLocalRotation(Transform& transform, Vector3 angles, float duration, RotateMode mode) {
   return Custom(transform, duration, [=, &transform](Tween&) {
     return [=, &transform, added = Quaternion()](float t, int laps) mutable {
-      const Quaternion now = Turned(Quaternion(), angles, mode, false, t + laps);
+      const Quaternion now = Turned(Quaternion(), angles, mode, t + laps);
       const Quaternion before = std::exchange(added, now).inverse();
       const Quaternion current = transform.localRotation();
       transform.SetLocalRotation(mode == RotateMode::AddLocal ? current * before * now : now * before * current);

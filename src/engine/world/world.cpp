@@ -131,8 +131,6 @@ bool World::CloseScene(std::string_view name) {
   return true;
 }
 
-bool World::IsSceneOpen(std::string_view name) const { return FindScene(name) != nullptr; }
-
 const std::string& World::currentSceneName() const { return scenes_.front().name; }
 
 std::vector<Ref<Node>> World::SceneRoots(std::string_view name) const {

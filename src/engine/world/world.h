@@ -61,7 +61,6 @@ class World final : public Context {
   void OpenScene(std::string name, const Node& content, LoadSceneMode mode);
   /// Destroys its trees. False when no such scene is open.
   bool CloseScene(std::string_view name);
-  bool IsSceneOpen(std::string_view name) const;
   const std::string& currentSceneName() const;
   /// In order; none when no such scene is open.
   std::vector<Ref<Node>> SceneRoots(std::string_view name) const;

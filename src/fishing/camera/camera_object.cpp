@@ -268,7 +268,7 @@ CameraObject& CameraObject::PlayBGM(const Ref<engine::AudioSource>& player,
 
 CameraObject& CameraObject::PlaySFX(const Ref<engine::AudioSource>& player,
                                     const std::shared_ptr<engine::AudioClip>& clip) {
-  if (player && clip) player->PlayOneShot(clip);
+  FishingObject::PlaySound(player, clip);
   return *this;
 }
 

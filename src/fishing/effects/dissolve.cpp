@@ -18,14 +18,7 @@ void Dissolve::SetEnable(bool enable, float duration, std::shared_ptr<engine::Te
   Advance();
 }
 
-void Dissolve::Show(float tick, float time) {
-  if (tick < time) {
-    _DissolveThreshold = tick / time;
-    return;
-  }
-  _DissolveThreshold = 1;
-  SetEnabled(false);
-}
+void Dissolve::Show(float tick, float time) { _DissolveThreshold = ProgressThenOff(tick, time); }
 
 void Dissolve::OnFilterImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
   engine::Material& paint = material();

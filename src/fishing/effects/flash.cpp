@@ -14,7 +14,7 @@ void Flash::SetEnable(bool enable, float duration, engine::Color color, bool rev
 }
 
 void Flash::Show(float tick, float time) {
-  const float v = tick < time ? tick / time : 1;
+  const float v = Progress(tick, time);
   _Value = _Reverse ? 1 - v : v;
   if (tick >= time && _AutoDisable) SetEnabled(false);
 }

@@ -12,14 +12,7 @@ void Shutter::SetEnable(bool enable, float duration, float number, std::shared_p
   Advance();
 }
 
-void Shutter::Show(float tick, float time) {
-  if (tick < time) {
-    _Factor = tick / time;
-    return;
-  }
-  _Factor = 1;
-  SetEnabled(false);
-}
+void Shutter::Show(float tick, float time) { _Factor = ProgressThenOff(tick, time); }
 
 void Shutter::OnFilterImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
   engine::Material& paint = material();

@@ -7,6 +7,11 @@ void TimedEffect::Restart(float duration) {
   _Time = duration;
 }
 
+float TimedEffect::ProgressThenOff(float tick, float time) {
+  if (tick >= time) SetEnabled(false);
+  return Progress(tick, time);
+}
+
 void TimedEffect::Advance() {
   Show(_Tick, _Time);
   _Tick += FixedStep();

@@ -16,6 +16,10 @@ class TimedEffect : public ScreenEffect {
   void Advance();
   /// Shows the state at `tick` seconds of `time`.
   virtual void Show(float tick, float time) = 0;
+  /// How far `tick` is through `time`: 1 once the time is over.
+  static float Progress(float tick, float time) { return tick < time ? tick / time : 1; }
+  /// The progress, for an effect that switches itself off once the time is over.
+  float ProgressThenOff(float tick, float time);
 
   float _Tick = 0;
   float _Time = 0;

@@ -46,10 +46,6 @@ void Tint(const Ref<engine::Renderer>& renderer, engine::Color color) {
   if (renderer) renderer->material()->SetColor("_TintColor", color);
 }
 
-void PlayOnce(const Actions::Source& player, const Actions::Clip& clip) {
-  if (player && clip) player->PlayOneShot(clip);
-}
-
 }  // namespace
 
 void FishObject::OnCreate() {
@@ -148,7 +144,7 @@ void FishObject::PoseJump(FightFish& fish) {
   const Ref<Transform> splashes = parent.parent();
   const float size = fish.waterFlowerSize;
   if (idle.fishJumpUpFx) CreateFishJumpFX(idle.fishJumpUpFx, splashes, idle.fishJumpUpFxDuration, size);
-  PlayOnce(idle.fishJumpUpSoundPlayer, idle.fishJumpUpAudio);
+  FishingObject::PlaySound(idle.fishJumpUpSoundPlayer, idle.fishJumpUpAudio);
 
   // The landing splash and sound are timers on the fish's own node, so clearing the slot cancels them.
   const Ref<Node> timers = CharacterManager::Instance().GetSceneNode(fish.characterId);
@@ -164,7 +160,7 @@ void FishObject::PoseJump(FightFish& fish) {
   }
   if (idle.fishJumpDownAudio && idle.fishJumpDownSoundPlayer) {
     engine::tween::Wait(timers, idle.fishJumpDownFxDelay).OnComplete([view] {
-      if (view) PlayOnce(view->actionIdle.fishJumpDownSoundPlayer, view->actionIdle.fishJumpDownAudio);
+      if (view) FishingObject::PlaySound(view->actionIdle.fishJumpDownSoundPlayer, view->actionIdle.fishJumpDownAudio);
     });
   }
 }
@@ -284,8 +280,8 @@ void FishObject::Die() {
   if (!fishingObject) return;
   ViewLinks::QuietFight(*fishingObject);
   const auto& fight = fishingObject->actionFight;
-  PlayOnce(fight.fishDeadSoundPlayer, fight.fishDeadSound);
-  PlayOnce(fight.fishDeadRoleSoundPlayer, fight.fishDeadRoleSound);
+  FishingObject::PlaySound(fight.fishDeadSoundPlayer, fight.fishDeadSound);
+  FishingObject::PlaySound(fight.fishDeadRoleSoundPlayer, fight.fishDeadRoleSound);
   FishingObject::PlayFX(fight.fishDeadFX, root, fight.fishDeadFXTime, Vector3::Zero(), Vector3::Zero(), Vector3::One());
 }
 

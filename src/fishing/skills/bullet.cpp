@@ -4,16 +4,9 @@
 
 #include "engine/world/clock.h"
 #include "engine/world/node.h"
+#include "fishing/view/fishing_object.h"
 
 namespace Fishing {
-
-namespace {
-
-void PlayOnce(const engine::Ref<engine::AudioSource>& player, const std::shared_ptr<engine::AudioClip>& clip) {
-  if (player && clip) player->PlayOneShot(clip);
-}
-
-}  // namespace
 
 void Bullet::Fire() {
   Tick = 0;
@@ -25,7 +18,7 @@ void Bullet::Fire() {
     transform().LookAt(target);
   }
   if (FireFX) FireFX->Begin();
-  PlayOnce(FireAudioPlayer, FireAudio);
+  FishingObject::PlaySound(FireAudioPlayer, FireAudio);
 }
 
 void Bullet::Stop() {
@@ -53,7 +46,7 @@ void Bullet::Arrive() {
     HitFX->transform().SetPosition(Target->position());
     HitFX->Begin();
   }
-  PlayOnce(HitAudioPlayer, HitAudio);
+  FishingObject::PlaySound(HitAudioPlayer, HitAudio);
   Owner->Hit();
 }
 
