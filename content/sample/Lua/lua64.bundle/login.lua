@@ -41,24 +41,24 @@ function login.start(report, done)
 
   listen(HostEvent.C2L_REQ_SDK_LOGIN, function(answer)
     user = {user_id = answer:match('"userId":"(.-)"') or "", channel = answer:match('"channel":"(.-)"') or ""}
-    if port == 0 then return finish(nil, "no game server is given (start the player with tightline-serve)") end
-    report(("signed in to the platform as %s; connecting to %s:%d"):format(user.user_id, host, port))
+    if port == 0 then return finish(nil, "没有游戏服务器 no game server (start the player with tightline-serve)") end
+    report(("已登录 Signed in as %s; connecting to %s:%d"):format(user.user_id, host, port))
     net:ConnectServer(host, port)
   end)
   listen(HostEvent.NOTICE_NET_CONNECT_RESULT, function(result)
-    if result ~= "Succ" then finish(nil, "the game server cannot be reached (" .. result .. ")") end
+    if result ~= "Succ" then finish(nil, "连不上游戏服务器 the game server cannot be reached (" .. result .. ")") end
   end)
   listen(HostEvent.SOCKET_CONNECT_SUCCESS_TO_LUA, function()
-    report("connected; saying who we are")
+    report("已连接 Connected; saying who we are")
     send(Id.LOGIN, "sample.Login", user)
   end)
   listen(HostEvent.C2L_PROTO_TO_LUA, function(payload)
     local welcome = read(payload)
     if welcome then finish(welcome) end
   end)
-  listen(HostEvent.NOTICE_NET_DISCONNECT_TO_LUA, function() finish(nil, "the game server hung up") end)
+  listen(HostEvent.NOTICE_NET_DISCONNECT_TO_LUA, function() finish(nil, "游戏服务器断开了 the game server hung up") end)
 
-  report("signing in to the platform")
+  report("登录平台… Signing in to the platform")
   PluginTool.Instance:OnXVLogin()
 end
 
