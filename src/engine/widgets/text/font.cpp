@@ -23,7 +23,7 @@ constexpr Color32 kNoInk{255, 255, 255, 0};
 struct DefaultFont {
   DefaultFont() {
     try {
-      font = std::make_shared<Font>(ReadFile(kSystemFontPath));
+      font = Font::Open(kSystemFontPath);
       font->name = "Default";
     } catch (const Error& error) {
       LogError(std::string(kSystemFontPath) + ": " + error.what());
@@ -43,17 +43,33 @@ struct Font::Face {
   FT_Face face = nullptr;
 };
 
-Font::Font(std::string bytes) : face_(std::make_unique<Face>()) {
-  face_->bytes = std::move(bytes);
-  FT_Face& face = face_->face;
-  if (FT_Init_FreeType(&face_->library) != 0 ||
-      FT_New_Memory_Face(face_->library, reinterpret_cast<const FT_Byte*>(face_->bytes.data()),
-                         static_cast<FT_Long>(face_->bytes.size()), 0, &face) != 0 ||
-      !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+Font::Font(std::string bytes)
+    : Font([&bytes] {
+        auto face = std::make_unique<Face>();
+        face->bytes = std::move(bytes);
+        if (FT_Init_FreeType(&face->library) != 0 ||
+            FT_New_Memory_Face(face->library, reinterpret_cast<const FT_Byte*>(face->bytes.data()),
+                               static_cast<FT_Long>(face->bytes.size()), 0, &face->face) != 0) {
+          throw ContentError("not an outline font");
+        }
+        return face;
+      }()) {}
+
+std::shared_ptr<Font> Font::Open(const std::string& path) {
+  auto face = std::make_unique<Face>();
+  if (FT_Init_FreeType(&face->library) != 0) throw ContentError("not an outline font");
+  if (const FT_Error error = FT_New_Face(face->library, path.c_str(), 0, &face->face); error != 0) {
+    if (error == FT_Err_Cannot_Open_Resource) throw FileNotFoundError("cannot read " + path);
     throw ContentError("not an outline font");
   }
-  ascent_ = static_cast<float>(face->ascender) / face->units_per_EM;
-  descent_ = static_cast<float>(-face->descender) / face->units_per_EM;
+  return std::shared_ptr<Font>(new Font(std::move(face)));
+}
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {
+  const FT_Face outlines = face_->face;
+  if (!FT_IS_SCALABLE(outlines) || outlines->units_per_EM == 0) throw ContentError("not an outline font");
+  ascent_ = static_cast<float>(outlines->ascender) / outlines->units_per_EM;
+  descent_ = static_cast<float>(-outlines->descender) / outlines->units_per_EM;
   atlas_ = std::make_shared<Texture2D>(1, 1);
   atlas_->wrap = TextureWrap::Clamp;
   atlas_->Resize(kFirstAtlasSide, kFirstAtlasSide, kNoInk);
