@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,10 +29,14 @@ using testing_support::TemporaryFolder;
 
 constexpr int kFramesBetweenLaps = 60;
 constexpr int kFramesALap = 4000;
+/// The recording's first click comes in frame 100, which an undrawn run may reach before the sign-in is done, since its
+/// frames take a fraction of a millisecond and the servers answer in their own time. Undrawn, it waits longer.
+constexpr int kUndrawnStart = 3000;
+constexpr const char* kEntries[] = {"tour: Lake", "tour: Aquarium", "tour: Widgets", "tour: Settings"};
 
-/// The tour's recording played `laps` times: each lap without the last line, which quits from the menu, and each
-/// after the first starting `kFramesBetweenLaps` after the one before, where the first starts at its own frame.
-std::string Laps(int laps) {
+/// The tour's recording played `laps` times: each lap without the last line, which quits from the menu, the first
+/// starting in frame `start` or where the recording starts, and each other `kFramesBetweenLaps` after the one before.
+std::string Laps(int laps, std::optional<int> start) {
   std::vector<std::string> lines;
   std::istringstream recording(engine::ReadFile(SourcePath("content/tour/tour.input")));
   for (std::string line; std::getline(recording, line);) lines.push_back(line);
@@ -44,9 +49,9 @@ std::string Laps(int laps) {
   std::string played;
   for (int lap = 0; lap < laps; ++lap) {
     for (std::size_t i = 0; i + 1 < quit; ++i) {
-      const bool restarts = lap > 0 && i == first;
-      played += restarts ? "+" + std::to_string(kFramesBetweenLaps) + lines[i].substr(lines[i].find(' ')) : lines[i];
-      played += '\n';
+      const bool restarts = i == first && (lap > 0 || start);
+      const std::string frame = lap == 0 ? std::to_string(start.value_or(0)) : "+" + std::to_string(kFramesBetweenLaps);
+      played += (restarts ? frame + lines[i].substr(lines[i].find(' ')) : lines[i]) + '\n';
     }
   }
   return played + lines[quit - 1] + '\n';
@@ -70,16 +75,18 @@ Resident ResidentOf(pid_t process) {
 }
 
 /// Plays `laps` laps of the tour in one player, started by tightline-serve with `drawing`, and gives the player's
-/// resident memory at each lap's end, when it prints that it is back at the menu after the settings.
+/// resident memory at each lap's end, when it prints that it is back at the menu after the settings. Throws an
+/// IoError if the player fails, or if a lap leaves out an entry of the menu.
 std::vector<Resident> PlayLaps(int laps, const char* drawing) {
   const TemporaryFolder folder;
-  const std::string input = folder.Write("laps.input", Laps(laps));
+  const bool drawn = std::string_view(drawing) != "--no-render";
+  const std::string input = folder.Write("laps.input", Laps(laps, drawn ? std::nullopt : std::optional(kUndrawnStart)));
   const std::vector<std::string> command{BuildPath("tightline-serve"),
                                          BuildPath("tightline"),
                                          drawing,
                                          "--fixed-dt=0.0333333",
                                          "--seed=1",
-                                         "--frames=" + std::to_string(laps * kFramesALap),
+                                         "--frames=" + std::to_string(kUndrawnStart + laps * kFramesALap),
                                          "--data=" + folder / "data",
                                          "--shots=" + folder / "shots",
                                          "--input=" + input};
@@ -104,6 +111,8 @@ std::vector<Resident> PlayLaps(int laps, const char* drawing) {
   std::vector<Resident> ends;
   pid_t player = 0;
   bool inSettings = false;
+  std::size_t entered = 0;  ///< Of kEntries, in this lap.
+  bool missed = false;
   char* line = nullptr;
   std::size_t capacity = 0;
   while (getline(&line, &capacity, lines.get()) > 0) {
@@ -111,21 +120,30 @@ std::vector<Resident> PlayLaps(int laps, const char* drawing) {
     if (!player)
       std::ifstream("/proc/" + std::to_string(serve) + "/task/" + std::to_string(serve) + "/children") >> player;
     const std::string_view text(line);
+    if (entered < std::size(kEntries) && text.starts_with(kEntries[entered])) ++entered;
     if (text.starts_with("tour: Settings")) inSettings = true;
-    if (text.starts_with("tour: menu") && std::exchange(inSettings, false)) ends.push_back(ResidentOf(player));
+    if (!text.starts_with("tour: menu") || !std::exchange(inSettings, false)) continue;
+    ends.push_back(ResidentOf(player));
+    if (std::exchange(entered, 0) != std::size(kEntries)) missed = true;
   }
   std::free(line);
   int status = 0;
   waitpid(serve, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw engine::IoError("the player failed on the tour");
+  if (missed) throw engine::IoError("a lap of the tour left out an entry of the menu");
   return ends;
 }
 
 void TourPeakMemory(benchmark::State& state, const char* drawing) {
   double peak = 0;
   for (auto _ : state) {
-    const std::vector<Resident> ends = PlayLaps(1, drawing);
-    if (ends.empty()) return state.SkipWithError("the tour never came back to the menu");
+    std::vector<Resident> ends;
+    try {
+      ends = PlayLaps(1, drawing);
+    } catch (const engine::Error& error) {
+      return state.SkipWithError(error.what());
+    }
+    if (ends.size() != 1) return state.SkipWithError("the tour did not come back to the menu");
     peak = std::max(peak, ends.back().peak);
   }
   state.counters["peak resident MB"] = peak;
@@ -136,7 +154,12 @@ BENCHMARK_CAPTURE(TourPeakMemory, no_render, "--no-render")->Unit(benchmark::kSe
 void UndrawnTours(benchmark::State& state) {
   constexpr int kEarly = 10, kLate = 200;
   for (auto _ : state) {
-    const std::vector<Resident> ends = PlayLaps(kLate, "--no-render");
+    std::vector<Resident> ends;
+    try {
+      ends = PlayLaps(kLate, "--no-render");
+    } catch (const engine::Error& error) {
+      return state.SkipWithError(error.what());
+    }
     if (ends.size() != kLate) return state.SkipWithError("a lap of the tour did not come back to the menu");
     state.counters["resident MB after 10"] = ends[kEarly - 1].now;
     state.counters["resident MB after 200"] = ends[kLate - 1].now;
