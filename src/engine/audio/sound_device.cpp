@@ -11,11 +11,13 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostChannels = 64;
+// No source feeds an effect, and each send would take mixing room for every voice.
 // clang-format off
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FREQUENCY, SoundDevice::kSampleRate,
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     0};
 // clang-format on
 
