@@ -120,6 +120,8 @@ unsigned SoundDevice::BufferOf(AudioClip& clip) {
   alGenBuffers(1, &buffer);
   alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.samples.data(),
                static_cast<ALsizei>(std::span(sound.samples).size_bytes()), sound.sampleRate);
+  // The clip stays uploaded for as long as it lives.
+  clip.ReleaseSamples();
   uploads_.push_back({clip, buffer});
   return buffer;
 }
