@@ -1,8 +1,11 @@
 #include "engine/widgets/text/font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -33,12 +36,25 @@ struct DefaultFont {
   std::shared_ptr<Font> font;
 };
 
+/// FreeType's way to read a stream: `count` bytes from `offset`, or with none, a seek that is 0 when it can be done.
+unsigned long ReadFrom(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset > stream->size ? 1 : 0;
+  const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
 }  // namespace
 
 struct Font::Face {
-  ~Face() { FT_Done_FreeType(library); }
+  ~Face() {
+    FT_Done_FreeType(library);
+    if (file >= 0) close(file);
+  }
 
   std::string bytes;
+  int file = -1;
+  /// Reads the file piece by piece: mapped whole, a large font's pages would stay resident once its glyphs are found.
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 };
@@ -57,9 +73,16 @@ Font::Font(std::string bytes)
 
 std::shared_ptr<Font> Font::Open(const std::string& path) {
   auto face = std::make_unique<Face>();
-  if (FT_Init_FreeType(&face->library) != 0) throw ContentError("not an outline font");
-  if (const FT_Error error = FT_New_Face(face->library, path.c_str(), 0, &face->face); error != 0) {
-    if (error == FT_Err_Cannot_Open_Resource) throw FileNotFoundError("cannot read " + path);
+  face->file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat facts {};
+  if (face->file < 0 || fstat(face->file, &facts) != 0) throw IoError("cannot read " + path);
+  face->stream.size = static_cast<unsigned long>(facts.st_size);
+  face->stream.descriptor.value = face->file;
+  face->stream.read = &ReadFrom;
+  FT_Open_Args opening{};
+  opening.flags = FT_OPEN_STREAM;
+  opening.stream = &face->stream;
+  if (FT_Init_FreeType(&face->library) != 0 || FT_Open_Face(face->library, &opening, 0, &face->face) != 0) {
     throw ContentError("not an outline font");
   }
   return std::shared_ptr<Font>(new Font(std::move(face)));
