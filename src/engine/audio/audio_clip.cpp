@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string clipName, Sound sound) : sound_(std::move(sound)) { name = std::move(clipName); }
+AudioClip::AudioClip(std::string clipName, Sound sound) : sound_(std::move(sound)), seconds_(sound_.seconds()) {
+  name = std::move(clipName);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes) {
   Sound sound = DecodeSound(bytes);

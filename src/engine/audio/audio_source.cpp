@@ -89,7 +89,7 @@ void AudioSource::Advance(float seconds, const Transform* ears) {
 }
 
 bool AudioSource::AdvanceVoice(Voice& voice, float seconds, Voicing voicing) {
-  const double length = voice.clip->sound().seconds();
+  const double length = voice.clip->seconds();
   if (length == 0) return false;
   if (voice.delay > seconds / 2) {
     if (!voice.paused) voice.delay -= seconds;

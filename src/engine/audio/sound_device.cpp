@@ -11,11 +11,13 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostChannels = 64;
+// No source feeds an effect, and each send would take mixing room for every voice.
 // clang-format off
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FREQUENCY, SoundDevice::kSampleRate,
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     0};
 // clang-format on
 
@@ -118,6 +120,8 @@ unsigned SoundDevice::BufferOf(AudioClip& clip) {
   alGenBuffers(1, &buffer);
   alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.samples.data(),
                static_cast<ALsizei>(std::span(sound.samples).size_bytes()), sound.sampleRate);
+  // The clip stays uploaded for as long as it lives.
+  clip.ReleaseSamples();
   uploads_.push_back({clip, buffer});
   return buffer;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,10 @@ std::string ReadFile(const std::string& path) {
   const ScopeExit closing([file] { close(file); });
 
   std::string bytes;
+  // Known sizes are read without spare room, since some files are kept whole for as long as they are used.
+  if (struct stat facts{}; fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) {
+    bytes.reserve(static_cast<std::size_t>(facts.st_size));
+  }
   char chunk[1 << 16];
   while (const ssize_t count = read(file, chunk, sizeof chunk)) {
     if (count < 0 && errno != EINTR) ThrowFileError("read", path);

@@ -26,6 +26,15 @@ const Solid::Role& RoleOf(const void* object) {
   return static_cast<const Solid*>(static_cast<const btCollisionObject*>(object)->getUserPointer())->role();
 }
 
+/// Bullet sets aside room for thousands of contacts up front, some megabytes a world; a game's scenes touch at a few
+/// dozen places, and more than this are allocated one by one.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 struct DifferentBodies final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     return RoleOf(a->m_clientObject).body != RoleOf(b->m_clientObject).body;
@@ -59,7 +68,7 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const Shape& shape) {
 // nodes and touch nothing. Here only those that touch reach the solver.
 struct Simulation::Parts {
   DifferentBodies filter;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   GridBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};

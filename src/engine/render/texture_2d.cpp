@@ -138,6 +138,12 @@ void Texture2D::ReadPixels(Rect area, int x, int y) {
 std::string Texture2D::EncodePng() const {
   const int channels = HasAlpha(format_) ? kRgba : kRgb;
   std::string file;
+  if (format_ == PixelFormat::Rgba) {
+    // The pixels are already the file's bytes, read from the top row down; a screen's worth is megabytes to copy.
+    const Color32* top = &pixels_[pixels_.size() - width()];
+    stbi_write_png_to_func(&AppendTo, &file, width(), height(), kRgba, top, -width() * kRgba);
+    return file;
+  }
   stbi_write_png_to_func(&AppendTo, &file, width(), height(), channels, FileRows(*this, channels).data(), 0);
   return file;
 }

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr GLuint64 kLongestFrameWait = 5'000'000'000;  // nanoseconds
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void SetScissor(PixelArea area) {
@@ -136,7 +138,15 @@ void Gpu::Draw(const DrawCall& call, std::optional<int> onlyPass) {
 }
 
 int Gpu::FinishFrame() {
+  // A software driver queues frame after frame while drawing runs behind, each with all its commands and vertices:
+  // hundreds of megabytes when nothing else holds it back, as without a window.
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+  if (frameInFlight_) {
+    glClientWaitSync(frameInFlight_, 0, kLongestFrameWait);
+    glDeleteSync(frameInFlight_);
+  }
+  frameInFlight_ = drawn;
   return std::exchange(drawCalls_, 0);
 }
 

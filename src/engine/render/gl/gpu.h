@@ -11,6 +11,9 @@
 #include "engine/render/graphics.h"
 #include "engine/render/view.h"
 
+/// The driver's fence, as OpenGL declares it.
+struct __GLsync;
+
 namespace engine {
 
 struct ShaderPass;
@@ -54,7 +57,8 @@ class Gpu {
   /// Exchanges the colours of two textures of one size and format, without copying.
   void SwapPictures(RenderTexture& a, RenderTexture& b);
   void ShowInWindow(RenderTexture& screen);
-  /// Gives the number of draws since the last call.
+  /// Gives the number of draws since the last call. It waits for the frame before to be drawn, so that the driver
+  /// holds the commands of two frames at most.
   int FinishFrame();
 
   /// How many objects of that kind the device holds now.
@@ -90,6 +94,7 @@ class Gpu {
   View view_;
   DepthMap shadowMap_, sceneDepth_;
   std::vector<Swatch> swatches_;  ///< They stand in for missing textures.
+  __GLsync* frameInFlight_ = nullptr;
   int drawCalls_ = 0;
   std::array<int, 6> held_{};  ///< By GpuName::Kind.
 };

@@ -1,8 +1,11 @@
 #include "engine/widgets/text/font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -23,7 +26,7 @@ constexpr Color32 kNoInk{255, 255, 255, 0};
 struct DefaultFont {
   DefaultFont() {
     try {
-      font = std::make_shared<Font>(ReadFile(kSystemFontPath));
+      font = Font::Open(kSystemFontPath);
       font->name = "Default";
     } catch (const Error& error) {
       LogError(std::string(kSystemFontPath) + ": " + error.what());
@@ -33,27 +36,63 @@ struct DefaultFont {
   std::shared_ptr<Font> font;
 };
 
+/// FreeType's way to read a stream: `count` bytes from `offset`, or with none, a seek that is 0 when it can be done.
+unsigned long ReadFrom(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset > stream->size ? 1 : 0;
+  const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
 }  // namespace
 
 struct Font::Face {
-  ~Face() { FT_Done_FreeType(library); }
+  ~Face() {
+    FT_Done_FreeType(library);
+    if (file >= 0) close(file);
+  }
 
   std::string bytes;
+  int file = -1;
+  /// Reads the file piece by piece: mapped whole, a large font's pages would stay resident once its glyphs are found.
+  FT_StreamRec stream{};
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 };
 
-Font::Font(std::string bytes) : face_(std::make_unique<Face>()) {
-  face_->bytes = std::move(bytes);
-  FT_Face& face = face_->face;
-  if (FT_Init_FreeType(&face_->library) != 0 ||
-      FT_New_Memory_Face(face_->library, reinterpret_cast<const FT_Byte*>(face_->bytes.data()),
-                         static_cast<FT_Long>(face_->bytes.size()), 0, &face) != 0 ||
-      !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+Font::Font(std::string bytes)
+    : Font([&bytes] {
+        auto face = std::make_unique<Face>();
+        face->bytes = std::move(bytes);
+        if (FT_Init_FreeType(&face->library) != 0 ||
+            FT_New_Memory_Face(face->library, reinterpret_cast<const FT_Byte*>(face->bytes.data()),
+                               static_cast<FT_Long>(face->bytes.size()), 0, &face->face) != 0) {
+          throw ContentError("not an outline font");
+        }
+        return face;
+      }()) {}
+
+std::shared_ptr<Font> Font::Open(const std::string& path) {
+  auto face = std::make_unique<Face>();
+  face->file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat facts {};
+  if (face->file < 0 || fstat(face->file, &facts) != 0) throw IoError("cannot read " + path);
+  face->stream.size = static_cast<unsigned long>(facts.st_size);
+  face->stream.descriptor.value = face->file;
+  face->stream.read = &ReadFrom;
+  FT_Open_Args opening{};
+  opening.flags = FT_OPEN_STREAM;
+  opening.stream = &face->stream;
+  if (FT_Init_FreeType(&face->library) != 0 || FT_Open_Face(face->library, &opening, 0, &face->face) != 0) {
     throw ContentError("not an outline font");
   }
-  ascent_ = static_cast<float>(face->ascender) / face->units_per_EM;
-  descent_ = static_cast<float>(-face->descender) / face->units_per_EM;
+  return std::shared_ptr<Font>(new Font(std::move(face)));
+}
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {
+  const FT_Face outlines = face_->face;
+  if (!FT_IS_SCALABLE(outlines) || outlines->units_per_EM == 0) throw ContentError("not an outline font");
+  ascent_ = static_cast<float>(outlines->ascender) / outlines->units_per_EM;
+  descent_ = static_cast<float>(-outlines->descender) / outlines->units_per_EM;
   atlas_ = std::make_shared<Texture2D>(1, 1);
   atlas_->wrap = TextureWrap::Clamp;
   atlas_->Resize(kFirstAtlasSide, kFirstAtlasSide, kNoInk);

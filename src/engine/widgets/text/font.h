@@ -26,6 +26,8 @@ class Font final : public Resource {
   /// Throws a ContentError.
   explicit Font(std::string bytes);
   ~Font() override;
+  /// Reads the file's glyphs as they are needed, rather than holding all of it. Throws an IoError or a ContentError.
+  static std::shared_ptr<Font> Open(const std::string& path);
 
   /// The installed font with Latin and Chinese glyphs. Empty, after one error line, when it cannot be read.
   static const std::shared_ptr<Font>& Default();
@@ -44,6 +46,8 @@ class Font final : public Resource {
   struct Spot {
     int x = 0, y = 0;
   };
+
+  explicit Font(std::unique_ptr<Face> face);
 
   Glyph Rasterize(char32_t code, int pixelSize, bool bold);
   std::optional<Spot> Reserve(int width, int height);
