@@ -1,5 +1,8 @@
 #include "scene/scene_manager.h"
 
+#include "engine/core/free_memory.h"
+#include "shell/script/lua_scr_manager.h"
+
 #include "scene/graphics/graphics_manager.h"
 #include "scene/scene_object.h"
 #include "shell/assets/asset_kinds.h"
@@ -26,6 +29,7 @@ void SceneManager::StartSwitchScene(const std::string& sceneName, SwitchCallback
   name = sceneName;
   current = nullptr;
   onSwitched = std::move(callback);
+  ReleaseUnused();
   wanted = true;
   if (!loading) LoadWantedScene();
 }
@@ -66,8 +70,16 @@ Ref<Node> SceneManager::AdoptOpenScene() {
 
 void SceneManager::UnloadCurScene() {
   if (IsAbsentOrEmpty(name)) return;
-  World::Current().Post([closing = *std::exchange(name, "")] { World::Current().CloseScene(closing); });
+  World::Current().Post([closing = *std::exchange(name, "")] {
+    World::Current().CloseScene(closing);
+    ReleaseUnused();
+  });
   current = nullptr;
+}
+
+void SceneManager::ReleaseUnused() {
+  if (engine::LuaState* lua = LuaScrManager::Instance().GetMainState()) lua->CollectGarbage();
+  engine::ReturnFreeMemory();
 }
 
 bool SceneManager::AddLogicObjectsToScene(Node& sceneRoot) {

@@ -45,6 +45,9 @@ class SceneManager : public Utils::Singleton::SingletonComponent<SceneManager> {
   int GetVibrateMode() const { return _VibrateMode; }
 
  private:
+  /// What the engine does with a scene's leftovers on a switch and an unload: the scripts' garbage is collected and
+  /// the freed memory goes back to the system. Assets are let go as soon as nothing holds them.
+  static void ReleaseUnused();
   void LoadWantedScene();
   void OnSceneLoaded(bool opened);
   engine::Ref<engine::Node> AdoptOpenScene();

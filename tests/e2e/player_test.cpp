@@ -39,4 +39,17 @@ TEST(Player, TwoRunsWithOneSeedAreTheSame) {
   EXPECT_NE(run("--seed=6").out, first.out);
 }
 
+TEST(Player, ASceneSwitchCollectsTheScriptsGarbageFirst) {
+  const Outcome outcome = RunScript(R"(
+    require 'events'
+    local leftover = newproxy(true)
+    getmetatable(leftover).__gc = function() print("collected") end
+    leftover = nil
+    Core.Scene.SceneManager.Instance:StartSwitchScene("lake", function() Engine.Quit(0) end)
+    print("switching"))",
+                                    {"--no-render"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("collected\nswitching\n"));
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ LuaState::LuaState() : machine_(std::make_shared<Machine>()) {
 
 LuaState::~LuaState() { machine_->Close(); }
 
+void LuaState::CollectGarbage() { lua_gc(raw(), LUA_GCCOLLECT, 0); }
+
 void LuaState::OpenLibrary(const char* name, OpenFunction open) {
   lua_pushcfunction(raw(), open);
   const Value module = machine_->CallTop({});

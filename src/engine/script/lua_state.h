@@ -39,6 +39,9 @@ class LuaState {
   /// Runs `source`, which tracebacks call `name`, and gives its first result.
   Value DoString(std::string_view source, const std::string& name = "string");
 
+  /// A full collection of the scripts' garbage.
+  void CollectGarbage();
+
   Value GetGlobal(const std::string& name) const;
   void SetGlobal(const std::string& name, const Value& value);
 
