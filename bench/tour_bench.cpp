@@ -29,7 +29,7 @@ using testing_support::TemporaryFolder;
 
 constexpr int kFramesBetweenLaps = 60;
 constexpr int kFramesALap = 4000;
-/// The recording's first click comes in frame 100, which an undrawn run may reach before the sign-in is done, since its
+/// The recording's first click comes in a frame that an undrawn run may reach before the sign-in is done, since its
 /// frames take a fraction of a millisecond and the servers answer in their own time. Undrawn, it waits longer.
 constexpr int kUndrawnStart = 3000;
 constexpr const char* kEntries[] = {"tour: Lake", "tour: Aquarium", "tour: Widgets", "tour: Settings"};
