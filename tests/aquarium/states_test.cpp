@@ -143,6 +143,43 @@ TEST_F(MachineTest, RemovingAcrossTheWrapOfTheRingKeepsTheFirstEntry) {
   EXPECT_FALSE(machine.GetStateInfoAt(0)->IsRunning);
 }
 
+TEST_F(MachineTest, ParamsStayWithTheirEntriesAsTheQueueShiftsAndAreLetGoWithThem) {
+  using Aquarium::Fish::State::StateParam;
+  std::vector<std::shared_ptr<StateParam>> params;
+  for (int i = 0; i < 4; ++i) params.push_back(std::make_shared<StateParam>());
+  for (int i = 1; i < 4; ++i) machine.AddStateInfo(StateType::Idle, {params[i]});
+  machine.InsertStateInfoAt(0, StateType::Swim, {params[0]});
+  machine.RemoveStateInfoAt(2);
+  const auto held = [&] {
+    std::vector<long> counts;
+    for (int i = 0; i < machine.GetStateInfoStackCount(); ++i) {
+      const auto& entry = machine.GetStateInfoAt(i)->Params;
+      counts.push_back(entry.size() == 1 ? std::ranges::find(params, entry.front()) - params.begin() : -1);
+    }
+    return counts;
+  };
+  EXPECT_THAT(held(), ElementsAre(0, 1, 3));
+  EXPECT_EQ(params[2].use_count(), 1);
+  machine.RemoveStateInfoAt(0);
+  EXPECT_THAT(held(), ElementsAre(1, 3));
+  EXPECT_EQ(params[0].use_count(), 1);
+}
+
+TEST_F(MachineTest, ATurnsParamIsReusedOnlyOnceNobodyHoldsIt) {
+  using Aquarium::Fish::State::InstantTurn;
+  const auto target = [](const Aquarium::Fish::State::StateParams& params) {
+    return static_cast<const InstantTurn::Param&>(*params.front()).TargetPos;
+  };
+  machine.AddStateInfo(StateType::InstantTurn, machine.TurnParams({1, 0, 0}));
+  const auto* queued = machine.GetStateInfoAt(0)->Params.front().get();
+  const auto* next = machine.TurnParams({2, 0, 0}).front().get();
+  EXPECT_NE(next, queued);
+  EXPECT_EQ(target(machine.GetStateInfoAt(0)->Params), Vector3(1, 0, 0));
+  machine.ClearStateInfoArrayStack();
+  EXPECT_EQ(machine.TurnParams({3, 0, 0}).front().get(), next);
+  EXPECT_EQ(target(machine.TurnParams({3, 0, 0})), Vector3(3, 0, 0));
+}
+
 TEST_F(MachineTest, AnInterruptionPausesTheCurrentStateAndResumesItAfter) {
   machine.StackState(StateType::Swim);
   machine.InterruptState(StateType::Spring);

@@ -7,6 +7,17 @@
 #include "engine/world/clock.h"
 
 namespace Aquarium::Fish {
+namespace {
+
+// Room for the parameters a fish eases at once, so that the lists do not grow in the middle of a swim.
+constexpr std::size_t kUsualUnits = 4;
+
+}  // namespace
+
+AAnimationController::AAnimationController() {
+  _setFloatUnitPool.reserve(kUsualUnits);
+  _setFloatUnitList.reserve(kUsualUnits);
+}
 
 void AAnimationController::SetFloat(const std::string& ID, float value, float speed) {
   SetFloatUnit* unit = GetSetFloatUnit(ID);

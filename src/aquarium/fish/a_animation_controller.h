@@ -21,6 +21,8 @@ class AAnimationController : public AController {
     float Speed = 0;
   };
 
+  AAnimationController();
+
   float _LowPass = 0.8f;
 
   /// A later call for the same parameter replaces its target and speed.

@@ -119,11 +119,14 @@ bool AFish::IsLive() { return _IsInitialized && FishTank(); }
 void AFish::OnUpdate() {
   if (!IsLive()) return;
   // The AI picks targets before the info controller, unlike the order of creation.
-  const Ref<AController> order[] = {_AnimationController, _StateController, _MoveController, _AIController,
-                                    _InfoController};
-  for (const Ref<AController>& controller : order) {
+  const auto update = [](const auto& controller) {
     if (controller && controller->_isEnabled) controller->OnMyUpdate();
-  }
+  };
+  update(_AnimationController);
+  update(_StateController);
+  update(_MoveController);
+  update(_AIController);
+  update(_InfoController);
 }
 
 void AFish::OnLateUpdate() {

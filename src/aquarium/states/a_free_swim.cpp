@@ -130,15 +130,17 @@ void AFreeSwim::SetAnimatorTrigger(std::string_view name) const {
   if (const engine::Ref<engine::Animator>& animator = fish().Animator()) animator->SetTrigger(name);
 }
 
-void AFreeSwim::Queue(StateType next, StateParams params) const {
+void AFreeSwim::Queue(StateType next, const StateParams& params) const {
   Machine().ClearStackExceptCurrent();
-  Machine().StackState(next, std::move(params));
+  Machine().StackState(next, params);
 }
 
-void AFreeSwim::Queue(StateType first, StateParams params, StateType second) const {
-  Queue(first, std::move(params));
+void AFreeSwim::Queue(StateType first, const StateParams& params, StateType second) const {
+  Queue(first, params);
   Machine().StackState(second, {});
 }
+
+const StateParams& AFreeSwim::TurnParams(Vector3 target) const { return Machine().TurnParams(target); }
 
 Vector3 AFreeSwim::FingerPoint(Vector3 mousePosition, const Camera& camera, float depth) {
   return camera.ScreenToWorldPoint({mousePosition.x, mousePosition.y, depth});

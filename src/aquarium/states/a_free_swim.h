@@ -81,9 +81,11 @@ class AFreeSwim : public AState {
   void SetAnimatorTrigger(std::string_view name) const;
 
   /// Drops what was queued behind the current state and queues `next`.
-  void Queue(StateType next, StateParams params = {}) const;
+  void Queue(StateType next, const StateParams& params = {}) const;
   /// The same with two states, the second with no parameters.
-  void Queue(StateType first, StateParams params, StateType second) const;
+  void Queue(StateType first, const StateParams& params, StateType second) const;
+  /// The parameters of an instant turn toward `target`.
+  const StateParams& TurnParams(Vector3 target) const;
 
   /// The world point of a screen position at `depth` along the camera's view.
   static Vector3 FingerPoint(Vector3 mousePosition, const Camera& camera, float depth);

@@ -1,7 +1,9 @@
 #include "aquarium/states/a_state_controller.h"
 
 #include <string>
+#include <utility>
 
+#include "aquarium/states/instant_turn.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
@@ -19,18 +21,19 @@ AStateController::StateInfo* AStateController::GetStateInfoAt(int index) {
   return &_StateInfoArrayStack[SlotOf(index)];
 }
 
-AStateController::StateInfo* AStateController::AddStateInfo(StateType type, StateParams params) {
+AStateController::StateInfo* AStateController::AddStateInfo(StateType type, const StateParams& params) {
   // A full ring has no free slot: writing one would overwrite a live entry.
   if (_StateInfoArrayStackCount >= _StateInfoArrayStackCountMax) return nullptr;
   ++_StateInfoArrayStackCount;
   StateInfo& entry = _StateInfoArrayStack[SlotOf(_StateInfoArrayStackCount - 1)];
   entry.StateType = type;
   entry.IsRunning = false;
-  entry.Params = std::move(params);
+  // Copied into the slot's own list, whose room stays with the slot, so queuing allocates nothing.
+  entry.Params.assign(params.begin(), params.end());
   return &entry;
 }
 
-AStateController::StateInfo* AStateController::InsertStateInfoAt(int index, StateType type, StateParams params) {
+AStateController::StateInfo* AStateController::InsertStateInfoAt(int index, StateType type, const StateParams& params) {
   if (_StateInfoArrayStackCount >= _StateInfoArrayStackCountMax || index < 0 || index > _StateInfoArrayStackCount) {
     return nullptr;
   }
@@ -39,12 +42,13 @@ AStateController::StateInfo* AStateController::InsertStateInfoAt(int index, Stat
     StateInfo& to = _StateInfoArrayStack[SlotOf(i + 1)];
     to.StateType = from.StateType;
     to.IsRunning = from.IsRunning;
-    to.Params = std::move(from.Params);
+    std::swap(to.Params, from.Params);
   }
   StateInfo& entry = _StateInfoArrayStack[SlotOf(index)];
   entry.StateType = type;
   entry.IsRunning = false;
-  entry.Params = std::move(params);
+  // Copied into the slot's own list, whose room stays with the slot, so queuing allocates nothing.
+  entry.Params.assign(params.begin(), params.end());
   ++_StateInfoArrayStackCount;
   return &entry;
 }
@@ -66,7 +70,7 @@ void AStateController::RemoveStateInfoAt(int index) {
     StateInfo& from = _StateInfoArrayStack[SlotOf(i + 1)];
     to.StateType = from.StateType;
     to.IsRunning = from.IsRunning;
-    to.Params = std::move(from.Params);
+    std::swap(to.Params, from.Params);
   }
   _StateInfoArrayStack[SlotOf(_StateInfoArrayStackCount - 1)].Params.clear();
   --_StateInfoArrayStackCount;
@@ -94,44 +98,44 @@ Ref<AState> AStateController::GetCurrState() const {
   return GetState(_StateInfoArrayStack[SlotOf(0)].StateType);
 }
 
-void AStateController::StartChange(StateType type, StateParams params) {
+void AStateController::StartChange(StateType type, const StateParams& params) {
   RemoveCurrState();
   ClearStateInfoArrayStack();
-  StartStack(type, std::move(params));
+  StartStack(type, params);
 }
 
-void AStateController::StartStack(StateType type, StateParams params) {
+void AStateController::StartStack(StateType type, const StateParams& params) {
   // A full queue drops the new entry; the log still counts it.
   const bool full = _StateInfoArrayStackCount >= _StateInfoArrayStackCountMax;
-  AddStateInfo(type, std::move(params));
+  AddStateInfo(type, params);
   const int asked = full ? _StateInfoArrayStackCountMax + 1 : _StateInfoArrayStackCount;
   if (asked > _StateInfoArrayStackCountMax) engine::LogError("====================== " + std::to_string(asked));
   if (_StateInfoArrayStackCount == 1) RunNextState();
 }
 
-void AStateController::ChangeState(StateType type, StateParams params) {
-  if (!IsLockedInnerChange) StartChange(type, std::move(params));
+void AStateController::ChangeState(StateType type, const StateParams& params) {
+  if (!IsLockedInnerChange) StartChange(type, params);
 }
 
-void AStateController::StackState(StateType type, StateParams params) {
-  if (!IsLockedInnerChange) StartStack(type, std::move(params));
+void AStateController::StackState(StateType type, const StateParams& params) {
+  if (!IsLockedInnerChange) StartStack(type, params);
 }
 
-void AStateController::ChangeStateFromOuter(StateType type, StateParams params) {
+void AStateController::ChangeStateFromOuter(StateType type, const StateParams& params) {
   LockInnerChange();
-  StartChange(type, std::move(params));
+  StartChange(type, params);
 }
 
-void AStateController::StackStateFromOuter(StateType type, StateParams params) {
+void AStateController::StackStateFromOuter(StateType type, const StateParams& params) {
   LockInnerChange();
-  StartStack(type, std::move(params));
+  StartStack(type, params);
 }
 
-void AStateController::InterruptState(StateType type, StateParams params) {
+void AStateController::InterruptState(StateType type, const StateParams& params) {
   // A full queue has no room for the interruption, and pausing without it would strand the current state.
   if (_StateInfoArrayStackCount >= _StateInfoArrayStackCountMax) return;
   PauseCurrState();
-  InsertStateInfoAt(0, type, std::move(params));
+  InsertStateInfoAt(0, type, params);
   RunNextState();
 }
 
@@ -169,11 +173,23 @@ void AStateController::RunNextState() {
   }
 }
 
+const StateParams& AStateController::TurnParams(Vector3 target) {
+  if (_TurnParams.empty() || _TurnParams.front().use_count() > 1) {
+    _TurnParams.assign(1, std::make_shared<InstantTurn::Param>(target));
+  } else {
+    static_cast<InstantTurn::Param&>(*_TurnParams.front()).TargetPos = target;
+  }
+  return _TurnParams;
+}
+
 void AStateController::OnInit() {
   for (const Ref<AState>& state : _States) {
     if (state) state->Init(*this);
   }
   ClearStateInfoArrayStack();
+  // Made up front, so that a swimming fish changes states without allocating.
+  for (StateInfo& entry : _StateInfoArrayStack) entry.Params.reserve(1);
+  TurnParams({});
 }
 
 void AStateController::OnMyUpdate() {

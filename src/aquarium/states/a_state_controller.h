@@ -33,8 +33,8 @@ class AStateController : public AController {
   /// None for an empty queue.
   StateInfo* GetStateInfoAt(int index);
   /// A full queue keeps its entries and gives none.
-  StateInfo* AddStateInfo(StateType type, StateParams params);
-  StateInfo* InsertStateInfoAt(int index, StateType type, StateParams params);
+  StateInfo* AddStateInfo(StateType type, const StateParams& params);
+  StateInfo* InsertStateInfoAt(int index, StateType type, const StateParams& params);
   void RemoveStateInfoAt(int index);
   void ClearStateInfoArrayStack();
   int GetStateInfoStackCount() const { return _StateInfoArrayStackCount; }
@@ -47,12 +47,12 @@ class AStateController : public AController {
   engine::Ref<AState> GetCurrState() const;
 
   // Transitions. The states' own ChangeState and StackState are ignored while inner changes are locked.
-  void ChangeState(StateType type, StateParams params = {});
-  void StackState(StateType type, StateParams params = {});
-  void ChangeStateFromOuter(StateType type, StateParams params = {});
-  void StackStateFromOuter(StateType type, StateParams params = {});
+  void ChangeState(StateType type, const StateParams& params = {});
+  void StackState(StateType type, const StateParams& params = {});
+  void ChangeStateFromOuter(StateType type, const StateParams& params = {});
+  void StackStateFromOuter(StateType type, const StateParams& params = {});
   /// Pauses the current state and runs this one in front of it; the paused one resumes when it ends.
-  void InterruptState(StateType type, StateParams params = {});
+  void InterruptState(StateType type, const StateParams& params = {});
   void PauseCurrState();
   void RemoveCurrState();
   void ClearStackExceptCurrent();
@@ -79,13 +79,16 @@ class AStateController : public AController {
   void InputSpringTo(Vector3 from);
   void InputBeLuredByFeed(const FeedRef& feed);
 
+  /// The parameters of an instant turn toward `target`. One object serves every turn that nobody holds any more.
+  const StateParams& TurnParams(Vector3 target);
+
   void OnInit() override;
   void OnMyUpdate() override;
   void OnMyFixedUpdate() override;
 
  private:
-  void StartStack(StateType type, StateParams params);
-  void StartChange(StateType type, StateParams params);
+  void StartStack(StateType type, const StateParams& params);
+  void StartChange(StateType type, const StateParams& params);
   /// The current state, to hand input to; the call is skipped without one.
   template <class Call>
   void Forward(Call&& call) {
@@ -96,6 +99,7 @@ class AStateController : public AController {
   std::array<StateInfo, _StateInfoArrayStackCountMax> _StateInfoArrayStack;
   int _StateInfoArrayStackStartIndex = 0;
   int _StateInfoArrayStackCount = 0;
+  StateParams _TurnParams;
 };
 
 class NormalStateController final : public AStateController {};

@@ -25,7 +25,7 @@ bool AGlide::OnEnter(const StateParams& params) {
     if (force || engine::Random::Value() * 100 <= _ChangeDirectionChance || outside) {
       Retarget(_TargetPosDistanceRange.Current(), _TargetPosHeightAngleMax);
       if (UsesInstantTurn() && HeadingError() >= _InstantTurnAngleThreshold) {
-        Queue(StateType::InstantTurn, {std::make_shared<InstantTurn::Param>(Target())}, StateType::Idle);
+        Queue(StateType::InstantTurn, TurnParams(Target()), StateType::Idle);
         return false;
       }
     }
@@ -68,7 +68,7 @@ bool AGlide::OnMyUpdate() {
 void AGlide::QueueAfterArrival() {
   Retarget(_TargetPosDistanceRange.Current(), _TargetPosHeightAngleMax);
   if (UsesInstantTurn() && HeadingError() >= _InstantTurnAngleThreshold) {
-    Queue(StateType::InstantTurn, {std::make_shared<InstantTurn::Param>(Target())}, StateType::Idle);
+    Queue(StateType::InstantTurn, TurnParams(Target()), StateType::Idle);
   } else {
     Queue(StateType::PhysicsSwim);
   }

@@ -42,7 +42,7 @@ bool Swim::ThrowDice() {
     Retarget(_TargetPosDistanceRange.Current(), _TargetPosHeightAngleMax);
   }
   if (HeadingError() >= _InstantTurnAngleThreshold) {
-    Queue(StateType::InstantTurn, {std::make_shared<InstantTurn::Param>(Target())}, GetStateType());
+    Queue(StateType::InstantTurn, TurnParams(Target()), GetStateType());
     return true;
   }
   const float idle = _IdlePercentage;

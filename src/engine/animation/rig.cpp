@@ -60,8 +60,10 @@ void Rig::EndLayer(float weight) {
 
 void Rig::Apply() {
   for (Channel& channel : channels_) {
-    if (channel.target && (channel.moved || channel.movedBefore)) {
-      Set(*channel.target, channel.property, channel.moved ? channel.blended : channel.rest);
+    if (channel.moved || channel.movedBefore) {
+      if (Transform* target = channel.target.get()) {
+        Set(*target, channel.property, channel.moved ? channel.blended : channel.rest);
+      }
     }
     channel.movedBefore = std::exchange(channel.moved, false);
   }

@@ -68,6 +68,8 @@ void Collider::Rebuild(Vector3 scale) {
   changed_ = false;
   scale_ = scale;
   body_ = body();
+  bodyNode_ = body_ ? Ref<Node>(body_->node()) : nullptr;
+  ownNode_ = node();
   solid_.reset();
 
   const Shape shape = ShapeAt(scale);

@@ -40,6 +40,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class RigidBody;
 
+  /// The node of the body, or the collider's own when it has none.
+  const Ref<Node>& contactNode() const { return body_ ? bodyNode_ : ownNode_; }
+
   virtual Shape ShapeAt(Vector3 scale) const = 0;
   /// Whether it can give a dynamic body its form.
   virtual bool convex() const { return true; }
@@ -58,6 +61,8 @@ class Collider : public Component {
   std::uint32_t revision_ = 0;
   Vector3 scale_;
   Ref<RigidBody> body_;  ///< As of the last Sync.
+  /// The nodes that contacts name, kept with `body_` so that reporting one makes no handle.
+  Ref<Node> bodyNode_, ownNode_;
   std::unique_ptr<Solid> solid_;
   StableList<Collider>::Membership present_;
 };

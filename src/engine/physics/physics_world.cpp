@@ -91,7 +91,7 @@ void PhysicsWorld::ReportTriggers() {
 void PhysicsWorld::ReportContacts() {
   const auto report = [this](const Ref<Collider>& collider, const Ref<Collider>& other, Vector3 point, Vector3 normal) {
     TellListeners(collider, other, contactListeners_, [&](ContactListener& listener) {
-      listener.OnContactStay({other, other->body_ ? other->body_->node() : other->node(), point, normal});
+      listener.OnContactStay({other, other->contactNode(), point, normal});
     });
   };
   for (const Meeting& meeting : contacts_) {

@@ -85,11 +85,12 @@ class Transform : public Component {
   void Resolve() const;
   void Invalidate();
 
-  // What an animated bone's every frame writes and tests lies together, in as few cache lines as it can.
+  // What an animated bone's every frame writes and tests lies together, in as few cache lines as it can: the flag
+  // first, so that it shares the line of the rotation right after the component's own fields.
+  mutable bool stale_ = true;
   Quaternion localRotation_;
   Vector3 localPosition_;
   Vector3 localScale_ = Vector3::One();
-  mutable bool stale_ = true;
   mutable std::uint32_t revision_ = 0;
 
   mutable Quaternion rotation_;
