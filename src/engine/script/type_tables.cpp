@@ -41,6 +41,7 @@ return function(name, members)
       refuse(key, "no such member")
     end
   else
+    -- The same lookup without the fields, kept apart so that a class's reads pay for no field test.
     function operators.__index(self, key)
       local member = fixed[key]
       if member ~= nil then return member end

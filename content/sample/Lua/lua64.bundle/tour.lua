@@ -22,7 +22,8 @@ function Bar.new(onBack)
   panels.onClick(self.window, "Back", onBack)
   panels.onClick(self.window, "Next", function() if self.onNext then self.onNext() end end)
   panels.onClick(self.window, "Action", function() if self.onAction then self.onAction() end end)
-  self.meterSlider = panels.find(self.window, "Meter"):GetComponent("Slider")
+  self.meterNode = panels.find(self.window, "Meter")
+  self.meterSlider = self.meterNode:GetComponent("Slider")
   self.meterFill = panels.find(self.window, "Meter/Fill"):GetComponent("Image")
   self:show(false)
   return self
@@ -43,7 +44,7 @@ local CALM, STRAINED = Engine.Color(0.95, 0.65, 0.25, 1), Engine.Color(0.9, 0.2,
 
 -- A value from 0 to 1 shows the meter, red from three quarters; nil hides it.
 function Bar:meter(value)
-  panels.find(self.window, "Meter"):SetActive(value ~= nil)
+  if self.meterNode.activeSelf ~= (value ~= nil) then self.meterNode:SetActive(value ~= nil) end
   if not value then return end
   self.meterSlider.value = value
   self.meterFill.color = value >= 0.75 and STRAINED or CALM
