@@ -87,6 +87,11 @@ Ref<AState> AStateController::GetState(int index) const {
 }
 
 Ref<AState> AStateController::GetState(StateType type) const {
+  const auto slot = static_cast<std::size_t>(type);
+  if (slot < kStateTypes) {
+    // A noted state that is still there is the first of its type; a missing one is looked for again below.
+    if (const Ref<AState> state = GetState(_StateIndexByType[slot] - 1)) return state;
+  }
   for (const Ref<AState>& state : _States) {
     if (state && state->GetStateType() == type) return state;
   }
@@ -182,10 +187,19 @@ const StateParams& AStateController::TurnParams(Vector3 target) {
   return _TurnParams;
 }
 
+void AStateController::IndexStates() {
+  _StateIndexByType.fill(0);
+  for (std::size_t i = _States.size(); i-- > 0;) {
+    const auto slot = _States[i] ? static_cast<std::size_t>(_States[i]->GetStateType()) : kStateTypes;
+    if (slot < kStateTypes) _StateIndexByType[slot] = static_cast<int>(i) + 1;
+  }
+}
+
 void AStateController::OnInit() {
   for (const Ref<AState>& state : _States) {
     if (state) state->Init(*this);
   }
+  IndexStates();
   ClearStateInfoArrayStack();
   // Made up front, so that a swimming fish changes states without allocating.
   for (StateInfo& entry : _StateInfoArrayStack) entry.Params.reserve(1);

@@ -95,11 +95,17 @@ class AStateController : public AController {
     if (const engine::Ref<AState> state = GetCurrState()) call(*state);
   }
   int SlotOf(int index) const;
+  /// Where each type's first state stands in `_States`, noted on init: the current state is looked up several times
+  /// a frame, and walking the list would touch every state of every fish.
+  void IndexStates();
+
+  static constexpr std::size_t kStateTypes = static_cast<std::size_t>(StateType::EatFeed) + 1;
 
   std::array<StateInfo, _StateInfoArrayStackCountMax> _StateInfoArrayStack;
   int _StateInfoArrayStackStartIndex = 0;
   int _StateInfoArrayStackCount = 0;
   StateParams _TurnParams;
+  std::array<int, kStateTypes> _StateIndexByType{};
 };
 
 class NormalStateController final : public AStateController {};

@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <ranges>
+
 #include "engine/world/node.h"
 
 namespace engine {
@@ -59,7 +61,14 @@ void Rig::EndLayer(float weight) {
 }
 
 void Rig::Apply() {
-  for (Channel& channel : channels_) {
+  // The nodes lie apart in memory. Asking for all of them first lets their loads overlap, where one at a time each
+  // would wait for the last.
+  for (const Channel& channel : channels_) {
+    if (const Transform* target = channel.target.get()) target->Prefetch();
+  }
+  // Last to first: clips mostly list their nodes from the root down, so that each change marks stale only the nodes
+  // right below its own, instead of the first walking the whole skeleton one node after another.
+  for (Channel& channel : std::views::reverse(channels_)) {
     if (channel.moved || channel.movedBefore) {
       if (Transform* target = channel.target.get()) {
         Set(*target, channel.property, channel.moved ? channel.blended : channel.rest);

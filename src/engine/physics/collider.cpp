@@ -12,6 +12,14 @@ namespace {
 /// A turning node's world scale wavers in its last digits, which is no reason to build its shape again.
 bool SameScale(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() <= 1e-8f * a.sqrMagnitude(); }
 
+template <class Listener>
+void AddListeners(const Node& node, std::vector<Ref<Listener>>& listeners) {
+  for (const auto& component : node.components()) {
+    if (auto* listener = dynamic_cast<Listener*>(component.get()))
+      listeners.emplace_back(listener, component->lifetime());
+  }
+}
+
 }  // namespace
 
 Collider::Collider() = default;
@@ -31,6 +39,17 @@ Bounds Collider::bounds() const {
   Bounds box = Bounds{{}, (shape.extents - rounding) * 2}.Transformed(toWorld);
   box.size += rounding * 2;
   return box;
+}
+
+void Collider::FindListeners() {
+  listenersAt_ = World::Current().lastInstanceId();
+  triggerListeners_.clear();
+  contactListeners_.clear();
+  for (const Node* at : {&node(), body_ && &body_->node() != &node() ? &body_->node() : nullptr}) {
+    if (!at) continue;
+    AddListeners(*at, triggerListeners_);
+    AddListeners(*at, contactListeners_);
+  }
 }
 
 Ref<RigidBody> Collider::body() const { return node().GetComponentInParent<RigidBody>(); }
@@ -69,6 +88,7 @@ void Collider::Rebuild(Vector3 scale) {
   scale_ = scale;
   body_ = body();
   bodyNode_ = body_ ? Ref<Node>(body_->node()) : nullptr;
+  listenersAt_ = -1;
   ownNode_ = node();
   solid_.reset();
 

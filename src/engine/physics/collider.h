@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/shapes.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/shape.h"
 #include "engine/world/component.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -53,6 +56,19 @@ class Collider : public Component {
 
   /// Brings the solid up to date with the settings and the node. Null while their numbers are beyond use.
   Solid* Sync();
+  /// The components that hear of its meetings: on its node, and on its body's when that is another. Looking for them
+  /// casts every component there, and each lies apart in memory, so the lists are kept until a component is added
+  /// anywhere or the body changes. Removed ones drop out of them by themselves, as handles.
+  template <class Listener>
+  const std::vector<Ref<Listener>>& Listeners() {
+    if (listenersAt_ != World::Current().lastInstanceId()) FindListeners();
+    if constexpr (std::same_as<Listener, ContactListener>) {
+      return contactListeners_;
+    } else {
+      return triggerListeners_;
+    }
+  }
+  void FindListeners();
   void Rebuild(Vector3 scale);
 
   Vector3 center_;
@@ -64,6 +80,9 @@ class Collider : public Component {
   /// The nodes that contacts name, kept with `body_` so that reporting one makes no handle.
   Ref<Node> bodyNode_, ownNode_;
   std::unique_ptr<Solid> solid_;
+  std::vector<Ref<TriggerListener>> triggerListeners_;
+  std::vector<Ref<ContactListener>> contactListeners_;
+  int listenersAt_ = -1;  ///< The world's newest component when they were found.
   StableList<Collider>::Membership present_;
 };
 

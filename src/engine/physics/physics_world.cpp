@@ -11,14 +11,6 @@ namespace {
 
 bool IsPresent(const Ref<Collider>& collider) { return collider && collider->isActiveAndEnabled(); }
 
-template <class Listener>
-void AddListeners(const Node& node, std::vector<Ref<Listener>>& listeners) {
-  for (const auto& component : node.components()) {
-    if (auto* listener = dynamic_cast<Listener*>(component.get()))
-      listeners.emplace_back(listener, component->lifetime());
-  }
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -104,10 +96,9 @@ template <class Listener, class Tell>
 void PhysicsWorld::TellListeners(const Ref<Collider>& collider, const Ref<Collider>& other,
                                  std::vector<Ref<Listener>>& listeners, Tell tell) {
   if (!collider) return;
-  listeners.clear();
-  AddListeners(collider->node(), listeners);
-  const Ref<RigidBody>& body = collider->body_;
-  if (body && &body->node() != &collider->node()) AddListeners(body->node(), listeners);
+  // Copied, since a listener may add a component and so have the collider look for its listeners again.
+  const std::vector<Ref<Listener>>& heard = collider->Listeners<Listener>();
+  listeners.assign(heard.begin(), heard.end());
 
   for (const Ref<Listener>& listener : listeners) {
     if (listener && IsPresent(collider) && IsPresent(other)) Guarded([&] { tell(*listener); });

@@ -123,14 +123,16 @@ void Transform::Resolve() const {
   if (const Transform* above = ParentPose()) {
     localToWorld_ = above->localToWorld() * localToWorld_;
     rotation_ = above->rotation_ * rotation_;
+    above->childResolved_ = true;
   }
   stale_ = false;
   ++revision_;
 }
 
 void Transform::Invalidate() {
-  // Below a stale transform everything is stale already.
-  if (std::exchange(stale_, true)) return;
+  // Below a stale transform everything is stale already, and so it is below one whose children have not resolved
+  // since: a fish's states and bones, which only drawing reads, are then not visited each time it moves.
+  if (std::exchange(stale_, true) || !std::exchange(childResolved_, false)) return;
   for (Node* child : node().children_) child->transform_->Invalidate();
 }
 

@@ -58,6 +58,8 @@ class Transform : public Component {
 
   /// Differs from an earlier reading whenever the world pose has been written since.
   std::uint32_t revision() const { return Resolved().revision_; }
+  /// Starts loading what a change of the local pose writes and tests, for a caller about to change many transforms.
+  void Prefetch() const { __builtin_prefetch(&stale_, 1); }
 
   // The node's tree, seen through transforms.
   Ref<Transform> parent() const;
@@ -88,6 +90,8 @@ class Transform : public Component {
   // What an animated bone's every frame writes and tests lies together, in as few cache lines as it can: the flag
   // first, so that it shares the line of the rotation right after the component's own fields.
   mutable bool stale_ = true;
+  /// A child has resolved since this one last marked its children stale. Without one, all below is stale already.
+  mutable bool childResolved_ = false;
   Quaternion localRotation_;
   Vector3 localPosition_;
   Vector3 localScale_ = Vector3::One();

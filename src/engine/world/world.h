@@ -65,6 +65,9 @@ class World final : public Context {
   /// In order; none when no such scene is open.
   std::vector<Ref<Node>> SceneRoots(std::string_view name) const;
 
+  /// The id of the newest component: it changes whenever one is added anywhere.
+  int lastInstanceId() const { return lastInstanceId_; }
+
   /// The roots of every scene and the kept ones. The same caution holds as for `Node::children()`.
   std::span<Node* const> roots() const { return roots_; }
   /// Not counting those of templates.
