@@ -146,6 +146,32 @@ TEST_F(PhysicsTest, BodiesMovedByTheirNodesStayInContactAndGainNoSpeed) {
   }
 }
 
+TEST_F(PhysicsTest, ListenersThatComeOrGoWhileSolidsTouchAreHeardFromTheNextStep) {
+  auto& fish = Place<CapsuleCollider>("fish", {0, 0, -0.9f});
+  auto& feed = Place<SphereCollider>("feed", {});
+  Floating(fish, true);
+  Floating(feed, true);
+  FixedSteps();
+  auto& first = fish.node().AddComponent<Witness>();
+  FixedSteps();
+  EXPECT_THAT(first.Take(), ElementsAre("touch feed"));
+
+  auto& second = feed.node().AddComponent<Witness>();
+  DestroyImmediate(first);
+  FixedSteps();
+  EXPECT_THAT(second.Take(), ElementsAre("touch fish"));
+
+  // A collider put under another body speaks for that body's node, and its listeners hear.
+  Node& line = Node::Create("line");
+  Floating(line.AddComponent<Witness>(), true);
+  auto& lineWitness = *line.GetComponent<Witness>();
+  DestroyImmediate(*feed.node().GetComponent<RigidBody>());
+  feed.node().SetParent(&line, Keep::WorldPose);
+  FixedSteps();
+  EXPECT_THAT(lineWitness.Take(), ElementsAre("touch fish"));
+  EXPECT_THAT(second.Take(), ElementsAre("touch fish"));
+}
+
 TEST_F(PhysicsTest, ABodyFallsAndComesToRest) {
   Place<BoxCollider>("floor", {0, -0.5, 0}).SetSize({10, 1, 10});
   auto& ball = Place<SphereCollider>("ball", {0, 3, 0});

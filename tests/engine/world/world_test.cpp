@@ -121,6 +121,25 @@ TEST_F(NodeTest, KeepsTheWorldPoseAcrossParents) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("child")));
 }
 
+TEST_F(NodeTest, AMoveReachesEveryNodeBelowWhicheverWereReadSince) {
+  Node& root = Make("root");
+  Node& arm = Make("arm", root);
+  Node& hand = Make("hand", arm);
+  Node& finger = Make("finger", hand);
+  Node& thumb = Make("thumb", hand);
+  for (Node* node : {&arm, &hand, &finger, &thumb}) node->transform().SetLocalPosition({1, 0, 0});
+
+  EXPECT_THAT(finger.transform().position(), Near({3, 0, 0}));
+  root.transform().SetLocalPosition({0, 1, 0});
+  EXPECT_THAT(arm.transform().position(), Near({1, 1, 0}));  // only part of the way down
+  root.transform().SetLocalPosition({0, 2, 0});
+  EXPECT_THAT(thumb.transform().position(), Near({3, 2, 0}));
+  EXPECT_THAT(finger.transform().position(), Near({3, 2, 0}));
+  hand.transform().SetLocalPosition({2, 0, 0});
+  root.transform().SetLocalPosition({0, 3, 0});
+  EXPECT_THAT(finger.transform().position(), Near({4, 3, 0}));
+}
+
 TEST_F(NodeTest, FindsByNameAndPath) {
   Node& top = Make("top");
   Make("twin", top);
