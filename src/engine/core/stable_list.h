@@ -57,11 +57,15 @@ class StableList {
     if (passes_ == 0 && holes_ > 0) CloseHoles();
     const Pass pass(passes_);
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+      if (i + kAhead < count) __builtin_prefetch(entries_[i + kAhead].member);
       if (T* member = entries_[i].member) visit(*member);
     }
   }
 
  private:
+  /// Members lie apart in memory: the one this many places on starts loading while this one is visited.
+  static constexpr std::size_t kAhead = 2;
+
   struct Entry {
     T* member = nullptr;
     Membership* membership = nullptr;
