@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/free_memory.h"
 #include "engine/core/type_info.h"
 #include "player/player.h"
 #include "player/register_types.h"
@@ -20,6 +21,7 @@ void ListBindings() {
 int main(int argc, char** argv) try {
   // What scripts print must show at once, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  engine::KeepLargeBlocksApart();
 
   const auto options = player::ParseOptions(argc, argv);
   if (!options) return 0;

@@ -58,6 +58,21 @@ TEST_F(Timers, AFailingDelayStillStops) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
 }
 
+TEST_F(Timers, AStoppedTimerLetsGoOfItsFunctions) {
+  // Each function refers to its own timer, which the scripts then drop.
+  Lua(R"(held = setmetatable({}, {__mode = "v"})
+    for i, begin in ipairs({"BeginTimer", "BeginUpdateTimer"}) do
+      local timer = ScriptTimer.New()
+      local tick = function() heard = heard .. tostring(timer) end
+      held[i] = tick
+      timer[begin](timer, 0, 0, tick, nil)
+      timer:StopTimer()
+    end)");
+  Step();
+  Lua("collectgarbage()");
+  EXPECT_EQ(Lua("return next(held) == nil"), engine::Value(true));
+}
+
 TEST_F(Timers, NextFrameCallsRunOnceInOrder) {
   driver().AddComponent<NextFrameCallBack>();
   EXPECT_EQ(

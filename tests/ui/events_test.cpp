@@ -76,6 +76,21 @@ TEST_F(EventsTest, RemoveListenerTakesAwayOnlyTheOneOnThatObjectAndKind) {
   EXPECT_THAT(TakeSeen(), IsEmpty());
 }
 
+TEST_F(EventsTest, TheListenersOfADestroyedWidgetAreLetGo) {
+  Show(kPanel, "gone");
+  Show(kPanel, "kept");
+  Lua(R"(held = setmetatable({}, {__mode = "v"})
+    held.f = function() end
+    GuiEventHandler.AddListener(gone, GuiExtend.GuiEventType.ON_POINTER_CLICK, held.f)
+    Engine.Destroy(gone))");
+  Step();
+  Lua(R"(GuiEventHandler.AddListener(kept, GuiExtend.GuiEventType.ON_POINTER_CLICK, note("kept"))
+    collectgarbage())");
+  EXPECT_EQ(Lua("return held.f == nil"), Value(true));
+  Tap(kMiddle);
+  EXPECT_THAT(TakeSeen(), ElementsAre("kept"));
+}
+
 TEST_F(EventsTest, AListenerMayChangeOrDestroyItsWidgetWhileItRuns) {
   const Ref<Node> panel = &Show(kPanel);
   Lua(R"(local H, T = GuiEventHandler, GuiExtend.GuiEventType

@@ -12,7 +12,10 @@ namespace engine {
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& address) {
   try {
-    return FromFiles(ReadArchive(ReadFile(Paths::Resolve(address))));
+    std::string archive = Paths::Resolve(address);
+    auto bundle = FromFiles(ReadArchive(ReadFile(archive)));
+    bundle->archive_ = std::move(archive);
+    return bundle;
   } catch (const FileNotFoundError&) {
     // Only the caller knows whether the file had to be there.
   } catch (const Error& error) {
@@ -55,9 +58,24 @@ std::shared_ptr<ResourcesLoading> Bundle::LoadAllAsync(const TypeInfo& type) {
 
 void Bundle::Close(bool destroyResources) {
   files_.clear();
+  taken_.clear();
   for (const auto& [path, resource] : std::exchange(loaded_, {})) {
     if (destroyResources) resource->Destroy();
   }
+}
+
+std::string Bundle::TakeBytes(const std::string& path) {
+  std::string& bytes = files_.at(path);
+  if (archive_.empty()) return bytes;
+  return taken_.insert(path).second ? std::exchange(bytes, {}) : Bytes(path);
+}
+
+std::string Bundle::Bytes(const std::string& path) const {
+  if (!taken_.contains(path)) return files_.at(path);
+  BundleFiles files = ReadArchive(ReadFile(archive_));
+  const auto file = files.find(path);
+  if (file == files.end()) throw ContentError(archive_ + " no longer holds it");
+  return std::move(file->second);
 }
 
 }  // namespace engine

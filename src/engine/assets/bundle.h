@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ using BundleFiles = std::map<std::string, std::string, std::less<>>;
 
 /// A set of content files that is opened and closed as one; on disk, a zip archive. Each file becomes a resource when
 /// first asked for, and stays that one resource. While a bundle is open, files of other bundles can refer to its own.
+/// A file of an archive lets go of its bytes once it is a resource: should that be destroyed while the bundle is open,
+/// they are read from the archive again.
 ///
 /// Nothing here throws for bad content: the problem is one error line that names the file, and the result is empty.
 class Bundle : public Object {
@@ -76,7 +79,14 @@ class Bundle : public Object {
  private:
   friend class Library;
 
+  /// The bytes for a loader, which from an archive are taken out. Throws an Error.
+  std::string TakeBytes(const std::string& path);
+  /// What the loader of the file sees. Throws an Error.
+  std::string Bytes(const std::string& path) const;
+
   BundleFiles files_;
+  std::string archive_;  ///< Where the bundle was read from; empty for files that are in no archive.
+  std::set<std::string, std::less<>> taken_;
   std::map<std::string, std::shared_ptr<Resource>, std::less<>> loaded_;
 };
 

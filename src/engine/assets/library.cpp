@@ -104,9 +104,9 @@ std::shared_ptr<SceneLoading> Library::LoadSceneAsync(std::string name, LoadScen
 std::string Library::Bake(const std::string& path) {
   return Naming(path, [&] {
     const Loader& loader = LoaderOf(path);
-    const std::string& bytes = Require(Holder(path)).files_.at(path);
+    std::string bytes = Require(Holder(path)).Bytes(path);
     Links links(*this, path);
-    return loader.bake ? loader.bake({path, ResourceName(path), bytes, links}) : bytes;
+    return loader.bake ? loader.bake({path, ResourceName(path), std::move(bytes), links}) : bytes;
   });
 }
 
@@ -134,7 +134,7 @@ std::shared_ptr<Resource> Library::LoadFile(Bundle& bundle, const std::string& p
     const ScopeExit done([this] { loading_.pop_back(); });
 
     Links links(*this, path);
-    const ResourceFile file{path, ResourceName(path), bundle.files_.at(path), links};
+    const ResourceFile file{path, ResourceName(path), bundle.TakeBytes(path), links};
     const auto resource = LoaderOf(path).load(file);
     if (Require(resource).name.empty()) resource->name = file.name;
     return bundle.loaded_[path] = resource;

@@ -23,7 +23,11 @@ class AudioClip : public Resource {
   /// Without samples once they are released.
   const Sound& sound() const { return sound_; }
   /// For the sound device, once it has copied the samples; the length stays.
-  void ReleaseSamples() { sound_.samples = {}; }
+  void ReleaseSamples() {
+    // Assigning an empty list would keep the capacity.
+    sound_.samples.clear();
+    sound_.samples.shrink_to_fit();
+  }
 
  private:
   void OnDestroy() override {

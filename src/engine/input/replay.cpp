@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/parse.h"
@@ -17,8 +18,23 @@ namespace {
 
 constexpr int kLongestDrag = 100'000;
 
+/// One thing to feed. A long recording expands to many of them, so each is small and holds no callable.
+struct Action {
+  enum class Kind : std::uint8_t { Touch, Lift, Cancel, MouseMove, Scroll, MouseButton, Key, Text, Shot };
+
+  int frame = 0;
+  Kind kind = Kind::Touch;
+  bool down = false;
+  int number = 0;  ///< The finger, button or key; for a text or a shot, its index in `texts`.
+  Vector2 point;
+};
+
 /// What to feed, by frame; actions of one frame keep their order.
-using Timeline = std::multimap<int, std::function<void(Input&)>>;
+struct Timeline {
+  std::vector<Action> actions;
+  std::vector<std::string> texts;
+  std::size_t next = 0;
+};
 
 class Line {
  public:
@@ -54,8 +70,6 @@ class Line {
 
 class Reader {
  public:
-  explicit Reader(ShotListener onShot) : onShot_(std::move(onShot)) {}
-
   Timeline timeline;
 
   void Read(Line line) {
@@ -68,9 +82,13 @@ class Reader {
   }
 
  private:
-  template <class... P>
-  void Add(void (Input::*feed)(P...), std::type_identity_t<P>... arguments) {
-    timeline.emplace(frame_, [=](Input& input) { (input.*feed)(arguments...); });
+  void Add(Action::Kind kind, int number = 0, Vector2 point = {}, bool down = false) {
+    timeline.actions.push_back({frame_, kind, down, number, point});
+  }
+
+  void AddText(Action::Kind kind, std::string text) {
+    Add(kind, static_cast<int>(timeline.texts.size()));
+    timeline.texts.push_back(std::move(text));
   }
 
   void NextFrame() { frame_ = WrappingAdd(frame_, 1); }
@@ -79,14 +97,14 @@ class Reader {
     if (action == "touch" || action == "tap") {
       const Vector2 position = line.Point();
       const int finger = line.Finger();
-      Add(&Input::FeedTouch, finger, position);
+      Add(Action::Kind::Touch, finger, position);
       if (action == "tap") LiftNextFrame(finger);
     } else if (action == "drag") {
       ReadDrag(line);
     } else if (action == "lift" || action == "cancel") {
-      Add(action == "lift" ? &Input::FeedLift : &Input::FeedCancel, line.Finger());
+      Add(action == "lift" ? Action::Kind::Lift : Action::Kind::Cancel, line.Finger());
     } else if (action == "mouse" || action == "scroll") {
-      Add(action == "mouse" ? &Input::FeedMouseMove : &Input::FeedScroll, line.Point());
+      Add(action == "mouse" ? Action::Kind::MouseMove : Action::Kind::Scroll, 0, line.Point());
     } else if (action == "hold" || action == "release") {
       AddSwitch(line.Word(), action == "hold");
     } else if (action == "press") {
@@ -95,7 +113,7 @@ class Reader {
       NextFrame();
       AddSwitch(name, false);
     } else if (action == "type") {
-      Add(&Input::FeedText, std::string(line.Rest()));
+      AddText(Action::Kind::Text, std::string(line.Rest()));
     } else if (action == "shot") {
       AddShot(std::string(line.Word()));
     } else {
@@ -106,43 +124,58 @@ class Reader {
   void ReadDrag(Line& line) {
     const Vector2 from = line.Point(), to = line.Point();
     const int frames = line.Count(1, kLongestDrag), finger = line.Finger();
-    Add(&Input::FeedTouch, finger, from);
+    Add(Action::Kind::Touch, finger, from);
     for (int step = 1; step <= frames; ++step) {
       NextFrame();
-      Add(&Input::FeedTouch, finger, Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames)));
+      Add(Action::Kind::Touch, finger, Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames)));
     }
     LiftNextFrame(finger);
   }
 
   void AddShot(std::string name) {
     if (!StaysInside(name)) throw FormatError(fmt::format("\"{}\" is no name for a picture", name));
-    if (onShot_) timeline.emplace(frame_, [onShot = onShot_, name = std::move(name)](Input&) { onShot(name); });
+    AddText(Action::Kind::Shot, std::move(name));
   }
 
   void LiftNextFrame(int finger) {
     NextFrame();
-    Add(&Input::FeedLift, finger);
+    Add(Action::Kind::Lift, finger);
   }
 
   void AddSwitch(std::string_view name, bool down) {
     static constexpr std::string_view kButtons[] = {"mouse1", "mouse2", "mouse3"};
     if (const auto* button = std::ranges::find(kButtons, name); button != std::end(kButtons)) {
-      Add(&Input::FeedMouseButton, static_cast<MouseButton>(button - kButtons), down);
+      Add(Action::Kind::MouseButton, static_cast<int>(button - kButtons), {}, down);
     } else if (const auto key = KeyByName(name)) {
-      Add(&Input::FeedKey, *key, down);
+      Add(Action::Kind::Key, static_cast<int>(*key), {}, down);
     } else {
       throw FormatError(fmt::format("there is no key \"{}\"", name));
     }
   }
 
-  ShotListener onShot_;
   int frame_ = 0;
 };
+
+void Feed(const Action& action, const std::vector<std::string>& texts, const ShotListener& onShot, Input& input) {
+  switch (action.kind) {
+    case Action::Kind::Touch: return input.FeedTouch(action.number, action.point);
+    case Action::Kind::Lift: return input.FeedLift(action.number);
+    case Action::Kind::Cancel: return input.FeedCancel(action.number);
+    case Action::Kind::MouseMove: return input.FeedMouseMove(action.point);
+    case Action::Kind::Scroll: return input.FeedScroll(action.point);
+    case Action::Kind::MouseButton: return input.FeedMouseButton(static_cast<MouseButton>(action.number), action.down);
+    case Action::Kind::Key: return input.FeedKey(static_cast<Key>(action.number), action.down);
+    case Action::Kind::Text: return input.FeedText(texts[action.number]);
+    case Action::Kind::Shot:
+      if (onShot) onShot(texts[action.number]);
+      return;
+  }
+}
 
 }  // namespace
 
 void PlayInput(std::string_view recording, ShotListener onShot) {
-  Reader reader(std::move(onShot));
+  Reader reader;
   int number = 0;
   for (const std::string& line : Split(WithoutByteOrderMark(recording), "\n")) {
     ++number;
@@ -152,9 +185,13 @@ void PlayInput(std::string_view recording, ShotListener onShot) {
       throw FormatError(fmt::format("line {}: {}", number, error.what()));
     }
   }
-  State<Input>().onPoll.Add([timeline = std::move(reader.timeline)]() mutable {
-    while (!timeline.empty() && timeline.begin()->first <= Time().frameCount()) {
-      timeline.extract(timeline.begin()).mapped()(State<Input>());
+  Timeline& timeline = reader.timeline;
+  std::ranges::stable_sort(timeline.actions, {}, &Action::frame);
+  timeline.actions.shrink_to_fit();
+  State<Input>().onPoll.Add([timeline = std::move(timeline), onShot = std::move(onShot)]() mutable {
+    const std::vector<Action>& actions = timeline.actions;
+    while (timeline.next < actions.size() && actions[timeline.next].frame <= Time().frameCount()) {
+      Feed(actions[timeline.next++], timeline.texts, onShot, State<Input>());
     }
   });
 }

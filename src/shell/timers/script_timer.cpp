@@ -96,6 +96,8 @@ void ScriptTimer::Unlist() {
 void ScriptTimer::ResetTimer() {
   m_timeIndex = m_interval = m_delayTime = 0;
   _updateType = UpdateType::None;
+  // A script function that refers to its own timer would otherwise keep the two alive for good.
+  m_timeCallBack = m_timeCallBackForHost = nullptr;
   // Taken first: an end function may start the timer again, with another end function.
   const CALL_BACK end = std::exchange(m_timerEndCallBack, nullptr);
   const CALL_BACK hostEnd = std::exchange(m_timerEndCallBackForHost, nullptr);
@@ -114,8 +116,10 @@ void ScriptTimer::OnUpdate(float deltaTime) {
   if (m_delayTime > 0) {
     if (m_timeIndex >= m_delayTime) m_timeIndex = m_delayTime = 0;
   } else if (m_timeIndex >= m_interval) {
+    // The host's tick follows the script's even when that stops the timer.
+    const CALL_BACK hostTick = m_timeCallBackForHost;
     m_timeCallBack();
-    m_timeCallBackForHost();
+    hostTick();
     BeginNextInterval();
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/events/gui_event_handler_base.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -22,15 +23,39 @@ using Adapter = std::variant<PointerFunc, BaseFunc, AxisFunc>;
 /// Where an adapter was attached: the target's lifetime, the kind, the listener.
 using Attachment = std::tuple<const void*, GuiEventType, CallbackIdentity>;
 
+struct Attached {
+  Lifetime target;  ///< Held, so that no other object takes the key while the entry is there.
+  Adapter adapter;
+};
+
 struct Listeners {
   /// Listener to the adapter last stored for it.
   std::map<CallbackIdentity, BaseFunc> functions;
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
   std::vector<std::pair<BaseFunc, ListenerFunc>> wrappers;
-  std::map<Attachment, Adapter> attached;
+  std::map<Attachment, Attached> attached;
 };
 
 Listeners& Maps() { return State<Listeners>(); }
+
+bool IsAttached(const Listeners& maps, CallbackIdentity listener) {
+  return std::ranges::any_of(maps.attached,
+                             [listener](const auto& entry) { return std::get<2>(entry.first) == listener; });
+}
+
+/// Lets go of the adapters of destroyed targets, and of the listeners that are attached nowhere else: each holds a
+/// script function, and with it whatever that function refers to.
+void ForgetDestroyedTargets(Listeners& maps) {
+  std::vector<CallbackIdentity> detached;
+  std::erase_if(maps.attached, [&detached](const auto& entry) {
+    if (entry.second.target.alive()) return false;
+    detached.push_back(std::get<2>(entry.first));
+    return true;
+  });
+  for (const CallbackIdentity listener : detached) {
+    if (!IsAttached(maps, listener)) maps.functions.erase(listener);
+  }
+}
 
 /// The adapter, in the kind of the slot, that calls `func` with the event as base data.
 template <class Data>
@@ -137,9 +162,10 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
   if (!adapter) return;
 
   Listeners& maps = Maps();
+  ForgetDestroyedTargets(maps);
   const auto wrapper = std::ranges::find(maps.wrappers, func, &std::pair<BaseFunc, ListenerFunc>::first);
   if (wrapper != maps.wrappers.end()) {
-    maps.attached[{target->lifetime().key(), type, wrapper->second.identity()}] = *adapter;
+    maps.attached[{target->lifetime().key(), type, wrapper->second.identity()}] = {target->lifetime(), *adapter};
   }
   UpdateRegLuaFunc(func, AsBase(*adapter));
 }
@@ -168,14 +194,11 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
 
   const auto attached = maps.attached.find({target->lifetime().key(), type, f.identity()});
   if (attached == maps.attached.end()) return;
-  const Adapter adapter = attached->second;
+  const Adapter adapter = attached->second.adapter;
   maps.attached.erase(attached);
   WithSlot(*relay, type, [&](auto& slot) {
     using Slot = std::remove_cvref_t<decltype(slot)>;
     if (const auto* held = std::get_if<Slot>(&adapter)) slot -= *held;
   });
-
-  const bool stillAttached = std::ranges::any_of(
-      maps.attached, [key = f.identity()](const auto& entry) { return std::get<2>(entry.first) == key; });
-  if (!stillAttached) maps.functions.erase(f.identity());
+  if (!IsAttached(maps, f.identity())) maps.functions.erase(f.identity());
 }

@@ -46,6 +46,25 @@ TEST_F(BundleTest, OpensInALaterFrameAndClosesWithOrWithoutItsResources) {
   }
 }
 
+TEST_F(BundleTest, ADestroyedResourceLoadsAgainFromTheArchive) {
+  const std::string archive = folder.Write("a.bundle", WriteArchive({{"x/Main.lua", "code"}, {"x/Other.lua", "more"}}));
+  const auto open = Bundle::Open(archive);
+  Bundle& bundle = Require(open);
+  const auto first = bundle.Load<TextAsset>("Main.lua");
+  first->Destroy();
+  const auto again = bundle.Load<TextAsset>("Main.lua");
+  ASSERT_TRUE(IsAlive(again));
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->bytes, "code");
+
+  // Without the archive, a file that has been loaded before cannot load again; the others still can.
+  std::filesystem::remove(archive);
+  again->Destroy();
+  EXPECT_FALSE(bundle.Load<TextAsset>("Main.lua"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("x/Main.lua")));
+  EXPECT_EQ(bundle.Load<TextAsset>("Other.lua")->bytes, "more");
+}
+
 TEST_F(BundleTest, ADamagedOrHostileArchiveIsOneErrorLine) {
   const std::string whole = WriteArchive({{"a.txt", "some text that is altered"}});
   std::string altered = whole;

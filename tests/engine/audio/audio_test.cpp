@@ -138,6 +138,17 @@ TEST_F(AudioTest, OneShotsAddUpAndLeaveTheClipAlone) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, APlayedClipLetsGoOfItsSamplesAndStillPlays) {
+  source.SetClip(tone);
+  source.Play();
+  ASSERT_GT(Listen().left, 0.2);
+  EXPECT_EQ(tone->sound().samples.capacity(), 0);
+  EXPECT_NEAR(tone->length(), 1, 0.01);
+  source.Stop();
+  source.Play();
+  EXPECT_GT(Listen().left, 0.2);
+}
+
 TEST_F(AudioTest, WhatEndsASound) {
   const std::function<void()> endings[] = {[&] { source.SetClip(nullptr); }, [&] { source.SetEnabled(false); },
                                            [&] { source.node().SetActive(false); }, [&] { tone->Destroy(); }};
