@@ -88,7 +88,9 @@ void Collider::Rebuild(Vector3 scale) {
   scale_ = scale;
   body_ = body();
   bodyNode_ = body_ ? Ref<Node>(body_->node()) : nullptr;
-  listenersAt_ = -1;
+  // Found now rather than at the first meeting, which may come in any later frame: finding them again keeps the
+  // lists' room.
+  FindListeners();
   ownNode_ = node();
   solid_.reset();
 
