@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "allocations.h"
 #include "aquarium/fish/a_fish.h"
@@ -109,7 +111,15 @@ void WanderingFish(benchmark::State& state) {
 
   bench::Measure(state, [&] { world.Step(kFrame); });
 }
-BENCHMARK(WanderingFish)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+// The larger tank waits on memory, so its time varies with what else the machine's cache holds: the fastest of
+// several runs is the one to compare.
+BENCHMARK(WanderingFish)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(8)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); });
 
 }  // namespace
 }  // namespace engine
