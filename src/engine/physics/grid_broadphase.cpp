@@ -22,11 +22,7 @@ int CellCoordinate(float v, float cellSize) {
   return static_cast<int>(std::clamp(std::floor(v / cellSize), -kFarthestCell, kFarthestCell));
 }
 
-/// Whether two boxes overlap, without a branch: which pairs of a cell overlap cannot be foretold.
-bool Overlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
-  return (minA.x() <= maxB.x()) & (maxA.x() >= minB.x()) & (minA.y() <= maxB.y()) & (maxA.y() >= minB.y()) &
-         (minA.z() <= maxB.z()) & (maxA.z() >= minB.z());
-}
+constexpr std::size_t kLeastRoom = 64;
 
 bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float gap) {
   const btVector3 grow(gap, gap, gap);
@@ -111,7 +107,7 @@ void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   DropParted(dispatcher);
   const float cellSize = CellSize();
   Sort(cellSize);
-  for (const int bucket : used_) PairWithin(buckets_[bucket]);
+  for (const Run& run : runs_) PairWithin(run, cellSize);
   PairLarge();
 }
 
@@ -130,79 +126,90 @@ float GridBroadphase::CellSize() const {
 }
 
 void GridBroadphase::Sort(float cellSize) {
+  // Room for four times as many cells as the last step had; it grows should this step's fill half of it.
+  buckets_.assign(std::bit_ceil(std::max(kLeastRoom, runs_.size() * 4)), Bucket{});
+  runs_.clear();
   large_.clear();
-  spans_.clear();
-  std::size_t cells = 0;
-  for (Proxy* proxy : live_) {
-    proxy->large = Large(*proxy, cellSize);
-    const auto cellOf = [cellSize](const btVector3& v) {
-      return Cell{CellCoordinate(v.x(), cellSize), CellCoordinate(v.y(), cellSize), CellCoordinate(v.z(), cellSize)};
-    };
-    const Span span{cellOf(proxy->m_aabbMin), cellOf(proxy->m_aabbMax)};
-    if (proxy->large)
-      large_.push_back(proxy->live);
-    else
-      cells +=
-          std::size_t(span.high.x - span.low.x + 1) * (span.high.y - span.low.y + 1) * (span.high.z - span.low.z + 1);
-    spans_.push_back(span);
-  }
-  // Twice as many buckets as cells at the most, so that the table never fills and its runs stay short.
-  for (const int bucket : used_) buckets_[bucket] = {};
-  used_.clear();
-  const std::size_t room = std::bit_ceil(std::max<std::size_t>(16, cells * 2));
-  if (buckets_.size() < room) buckets_.assign(room, Bucket{});
+  placed_.clear();
 
   // Each solid goes into the cells it reaches, and then the cells are laid out one after the other, so that pairing
   // reads each cell's solids in a row.
-  placed_.clear();
+  const auto cellOf = [cellSize](const btVector3& v) {
+    return Cell{CellCoordinate(v.x(), cellSize), CellCoordinate(v.y(), cellSize), CellCoordinate(v.z(), cellSize)};
+  };
   for (int live = 0; live < static_cast<int>(live_.size()); ++live) {
-    const Proxy& proxy = *live_[live];
-    if (proxy.large) continue;
-    const auto [low, high] = spans_[live];
+    Proxy& proxy = *live_[live];
+    proxy.large = Large(proxy, cellSize);
+    if (proxy.large) {
+      large_.push_back(live);
+      continue;
+    }
+    const Cell low = cellOf(proxy.m_aabbMin), high = cellOf(proxy.m_aabbMax);
     for (int x = low.x; x <= high.x; ++x) {
       for (int y = low.y; y <= high.y; ++y) {
         for (int z = low.z; z <= high.z; ++z) {
-          const int bucket = BucketOf({x, y, z});
-          ++buckets_[bucket].count;
-          placed_.push_back({{proxy.m_aabbMin, proxy.m_aabbMax, low, live}, bucket});
+          const int run = RunOf({x, y, z});
+          ++runs_[run].count;
+          placed_.push_back({live, run});
         }
       }
     }
   }
   int next = 0;
-  for (const int bucket : used_) {
-    buckets_[bucket].first = std::exchange(next, next + buckets_[bucket].count);
-    buckets_[bucket].count = 0;
+  for (Run& run : runs_) {
+    run.first = std::exchange(next, next + run.count);
+    run.count = 0;
   }
   entries_.resize(placed_.size());
-  for (const auto& [entry, bucket] : placed_) {
-    Bucket& cell = buckets_[bucket];
-    entries_[cell.first + cell.count++] = entry;
+  for (const auto [live, index] : placed_) {
+    const Proxy& proxy = *live_[live];
+    const btVector3 &min = proxy.m_aabbMin, &max = proxy.m_aabbMax;
+    Run& run = runs_[index];
+    entries_[run.first + run.count++] = {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}, live};
   }
 }
 
-int GridBroadphase::BucketOf(Cell cell) {
+GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
   const std::uint32_t mask = static_cast<std::uint32_t>(buckets_.size()) - 1;
   for (std::uint32_t at = Hash(cell.x, cell.y, cell.z) & mask;; at = (at + 1) & mask) {
     Bucket& bucket = buckets_[at];
-    if (!bucket.taken) {
-      bucket = {cell, true};
-      used_.push_back(static_cast<int>(at));
-      return static_cast<int>(at);
-    }
-    if (bucket.cell == cell) return static_cast<int>(at);
+    if (bucket.run < 0 || bucket.cell == cell) return bucket;
   }
 }
 
-void GridBroadphase::PairWithin(const Bucket& bucket) {
-  const auto end = entries_.begin() + bucket.first + bucket.count;
-  for (auto first = entries_.begin() + bucket.first; first != end; ++first) {
-    for (auto second = first + 1; second != end; ++second) {
-      if (!Overlap(first->min, first->max, second->min, second->max)) continue;
-      // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
-      const Cell corner{std::max(first->low.x, second->low.x), std::max(first->low.y, second->low.y),
-                        std::max(first->low.z, second->low.z)};
-      if (corner == bucket.cell) Pair(*live_[first->live], *live_[second->live]);
+int GridBroadphase::RunOf(Cell cell) {
+  Bucket& bucket = BucketOf(cell);
+  if (bucket.run >= 0) return bucket.run;
+  const int run = static_cast<int>(runs_.size());
+  bucket = {cell, run};
+  runs_.push_back({cell});
+  if (runs_.size() * 2 > buckets_.size()) Regrow();
+  return run;
+}
+
+void GridBroadphase::Regrow() {
+  buckets_.assign(buckets_.size() * 2, Bucket{});
+  for (int run = 0; run < static_cast<int>(runs_.size()); ++run) BucketOf(runs_[run].cell) = {runs_[run].cell, run};
+}
+
+void GridBroadphase::PairWithin(const Run& run, float cellSize) {
+  // Whether two boxes overlap, without a branch: which pairs of a cell overlap cannot be foretold.
+  const auto overlap = [](const Entry& a, const Entry& b) {
+    return (a.min[0] <= b.max[0]) & (a.max[0] >= b.min[0]) & (a.min[1] <= b.max[1]) & (a.max[1] >= b.min[1]) &
+           (a.min[2] <= b.max[2]) & (a.max[2] >= b.min[2]);
+  };
+  // Two solids share every cell that their common box touches; they are paired in the one at its low corner.
+  const auto corner = [cellSize](const Entry& a, const Entry& b) {
+    return Cell{CellCoordinate(std::max(a.min[0], b.min[0]), cellSize),
+                CellCoordinate(std::max(a.min[1], b.min[1]), cellSize),
+                CellCoordinate(std::max(a.min[2], b.min[2]), cellSize)};
+  };
+  const Entry* const end = entries_.data() + run.first + run.count;
+  for (const Entry* first = entries_.data() + run.first; first != end; ++first) {
+    for (const Entry* second = first + 1; second != end; ++second) {
+      if (overlap(*first, *second) && corner(*first, *second) == run.cell) {
+        Pair(*live_[first->live], *live_[second->live]);
+      }
     }
   }
 }

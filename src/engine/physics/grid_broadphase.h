@@ -46,31 +46,36 @@ class GridBroadphase final : public btBroadphaseInterface {
     int x, y, z;
     bool operator==(const Cell&) const = default;
   };
+  /// A place in the table of cells: the cell and its place in `runs_`, or none.
   struct Bucket {
     Cell cell;
-    bool taken = false;
-    int first = 0;  ///< Into `entries_`.
-    int count = 0;
+    int run = -1;
   };
-  struct Span {
-    Cell low, high;
+  /// The solids of a cell: where they begin in `entries_`, and how many.
+  struct Run {
+    Cell cell;
+    int first = 0;
+    int count = 0;
   };
   /// A solid in a cell, with what pairing needs of it at hand.
   struct Entry {
-    btVector3 min, max;
-    Cell low;  ///< Its first cell.
+    float min[3], max[3];
     int live;
   };
   struct Placed {
-    Entry entry;
-    int bucket;
+    int live;
+    int run;
   };
 
   float CellSize() const;
   void Sort(float cellSize);
-  /// Into `buckets_`, taking a free one for a cell that has none yet.
-  int BucketOf(Cell cell);
-  void PairWithin(const Bucket& bucket);
+  /// The cell's place in the table, or the free one where it would go.
+  Bucket& BucketOf(Cell cell);
+  /// Into `runs_`, starting one for a cell that has none yet.
+  int RunOf(Cell cell);
+  /// Doubles the table.
+  void Regrow();
+  void PairWithin(const Run& run, float cellSize);
   void PairLarge();
   void DropParted(btDispatcher* dispatcher);
   void Pair(Proxy& a, Proxy& b);
@@ -81,9 +86,8 @@ class GridBroadphase final : public btBroadphaseInterface {
   std::vector<Proxy*> live_;
 
   // Worked out anew each step, and kept only to spare allocations.
-  std::vector<Bucket> buckets_;
-  std::vector<Span> spans_;  ///< By place in `live_`.
-  std::vector<int> used_;    ///< Into `buckets_`, in the order they were taken.
+  std::vector<Bucket> buckets_;  ///< A table at most half full, so that its runs of taken places stay short.
+  std::vector<Run> runs_;        ///< In the order the cells were first met.
   std::vector<Placed> placed_;
   std::vector<Entry> entries_;  ///< By cell.
   std::vector<int> large_;

@@ -36,9 +36,9 @@ void PhysicsWorld::Step() {
   overlaps_.clear();
   if (!bodies_.empty()) {
     colliders_.ForEach([](Collider& collider) { collider.Sync(); });
-    bodies_.ForEach([](RigidBody& body) { body.BeginStep(Clock::kFixedStep); });
+    moving_.ForEach([](RigidBody& body) { body.BeginStep(Clock::kFixedStep); });
     simulation().Step(Clock::kFixedStep, overlaps_);
-    bodies_.ForEach([](RigidBody& body) { body.EndStep(Clock::kFixedStep); });
+    moving_.ForEach([](RigidBody& body) { body.EndStep(Clock::kFixedStep); });
   }
   SortOverlaps();
   ReportTriggers();

@@ -43,6 +43,7 @@ class PhysicsWorld {
   std::optional<Simulation> simulation_;
   StableList<Collider> colliders_;
   StableList<RigidBody> bodies_;
+  StableList<RigidBody> moving_;  ///< The bodies that are not kinematic.
   // By the colliders' ids, so that listeners hear of them in the same order in every run.
   std::vector<Meeting> contacts_, triggers_, earlierTriggers_;
 

@@ -26,17 +26,40 @@ Vector3 Slowed(Vector3 velocity, float drag, float seconds, float topSpeed) {
 void RigidBody::SetMass(float mass) { mass_ = mass > kLeastMass ? std::min(mass, kGreatestMass) : kLeastMass; }
 
 void RigidBody::SetKinematic(bool kinematic) {
-  if (std::exchange(isKinematic_, kinematic) != kinematic && isActiveAndEnabled()) RebuildColliders();
+  if (std::exchange(isKinematic_, kinematic) == kinematic) return;
+  if (kinematic) force_ = torque_ = {};
+  if (!isActiveAndEnabled()) return;
+  JoinMoving();
+  RebuildColliders();
+}
+
+void RigidBody::AddForce(Vector3 force) {
+  if (!isKinematic_) force_ += force;
+}
+
+void RigidBody::AddTorque(Vector3 torque) {
+  if (!isKinematic_) torque_ += torque;
 }
 
 void RigidBody::OnEnable() {
   simulated_.Join(State<PhysicsWorld>().bodies_, *this);
+  JoinMoving();
   RebuildColliders();
 }
 
 void RigidBody::OnDisable() {
   simulated_.Leave();
+  moving_.Leave();
   RebuildColliders();
+}
+
+void RigidBody::JoinMoving() {
+  // Its node moves a kinematic body, and the step would find nothing to do for it.
+  if (isKinematic_) {
+    moving_.Leave();
+  } else {
+    moving_.Join(State<PhysicsWorld>().moving_, *this);
+  }
 }
 
 void RigidBody::RebuildColliders() {
@@ -54,7 +77,6 @@ bool RigidBody::Adopt(Collider& collider) {
 void RigidBody::BeginStep(float seconds) {
   const Vector3 force = std::exchange(force_, {});
   const Vector3 torque = std::exchange(torque_, {});
-  if (isKinematic_) return;
 
   Solid* solid = form_ ? form_->solid_.get() : nullptr;
   if (solid) solid->SetMass(mass_, lockRotation);
@@ -67,7 +89,6 @@ void RigidBody::BeginStep(float seconds) {
 }
 
 void RigidBody::EndStep(float seconds) {
-  if (isKinematic_) return;
   Transform& pose = transform();
   const Solid* solid = form_ ? form_->solid_.get() : nullptr;
   if (solid) {

@@ -30,9 +30,9 @@ class RigidBody : public Component {
   bool isKinematic() const { return isKinematic_; }
   void SetKinematic(bool kinematic);
 
-  // In world space. They add up until the next fixed step, and act for that step.
-  void AddForce(Vector3 force) { force_ += force; }
-  void AddTorque(Vector3 torque) { torque_ += torque; }
+  // In world space. They add up until the next fixed step, and act for that step. A kinematic body takes none.
+  void AddForce(Vector3 force);
+  void AddTorque(Vector3 torque);
 
  private:
   friend class Collider;
@@ -44,6 +44,8 @@ class RigidBody : public Component {
   void OnDestroy() override { RebuildColliders(); }
 
   void RebuildColliders();
+  /// In the step's list of bodies to move while enabled and not kinematic.
+  void JoinMoving();
   /// Whether `collider` is, from now on, the form in which this body is simulated.
   bool Adopt(Collider& collider);
   void BeginStep(float seconds);
@@ -55,6 +57,7 @@ class RigidBody : public Component {
   Vector3 torque_;
   Ref<Collider> form_;
   StableList<RigidBody>::Membership simulated_;
+  StableList<RigidBody>::Membership moving_;
 };
 
 }  // namespace engine

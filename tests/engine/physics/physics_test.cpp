@@ -209,6 +209,26 @@ TEST_F(PhysicsTest, ForcesActForOneStepWithOrWithoutACollider) {
   }
 }
 
+// Its node moves a kinematic body: forces given to it are dropped, not saved up for when it is dynamic again.
+TEST_F(PhysicsTest, AKinematicBodyTakesNoForceAndMovesOnceDynamicAgain) {
+  RigidBody& body = Floating(Place<SphereCollider>("feed", {}), true);
+  body.AddForce({0, -100, 0});
+  body.SetKinematic(false);
+  FixedSteps(5);
+  EXPECT_THAT(body.transform().position(), Near({}, 1e-6f));
+
+  body.AddForce({0, -100, 0});
+  body.SetEnabled(false);
+  body.SetEnabled(true);
+  FixedSteps();
+  EXPECT_LT(body.velocity.y, -1);
+  body.AddForce({0, -100, 0});
+  body.SetKinematic(true);
+  const Vector3 stopped = body.transform().position();
+  FixedSteps(5);
+  EXPECT_THAT(body.transform().position(), Near(stopped, 1e-6f));
+}
+
 TEST_F(PhysicsTest, AbsurdNumbersDisturbNothingElse) {
   auto& sound = Place<BoxCollider>("sound", {0, 0, 5});
   for (const float bad : {NAN, kInfinity, -1e30f, 0.f}) {
