@@ -27,6 +27,10 @@ TEST_F(Resources, PixelsWrapBlendAndSurviveTheirFiles) {
 
   Texture2D photo(32, 32, PixelFormat::Rgb);
   std::ranges::fill(photo.pixels().first(32 * 16), Color32{255, 0, 0, 0});
+  const auto opaque = Texture2D::Decode(photo.EncodePng());
+  EXPECT_EQ(opaque->format(), PixelFormat::Rgb);
+  EXPECT_THAT(opaque->GetPixel(5, 2), Looks(Color::Red()));
+  EXPECT_THAT(opaque->GetPixel(5, 20), Looks(Color::White()));
   EXPECT_FALSE(texture->LoadImage(photo.EncodePng().substr(0, 40)));
   EXPECT_EQ(texture->width(), 2);
   ASSERT_TRUE(texture->LoadImage(photo.EncodeJpeg(90)));
