@@ -23,22 +23,48 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     LogError("A routine cannot start on the inactive node '" + name() + "'");
     return nullptr;
   }
-  std::erase_if(routines_, std::mem_fn(&RunningRoutine::isDone));
+  std::vector<RoutineHandle>& routines = hooks().routines;
+  std::erase_if(routines, std::mem_fn(&RunningRoutine::isDone));
   const auto running = std::make_shared<RunningRoutine>(std::move(routine));
-  routines_.push_back(running);
+  routines.push_back(running);
   State<RoutineRunner>().Start(running);
   return running;
 }
 
 void Component::StopAllRoutines() {
-  for (const RoutineHandle& routine : std::exchange(routines_, {})) routine->Stop();
+  if (!hooks_) return;
+  for (const RoutineHandle& routine : std::exchange(hooks_->routines, {})) routine->Stop();
+  ReleaseIdleHooks();
 }
 
-void Component::OnFixedUpdate() { fixedUpdating_.Leave(); }
+void Component::OnFixedUpdate() {
+  if (hooks_) hooks_->fixedUpdating.Leave();
+  ReleaseIdleHooks();
+}
 
-void Component::OnUpdate() { updating_.Leave(); }
+void Component::OnUpdate() {
+  if (hooks_) hooks_->updating.Leave();
+  ReleaseIdleHooks();
+}
 
-void Component::OnLateUpdate() { lateUpdating_.Leave(); }
+void Component::OnLateUpdate() {
+  if (hooks_) hooks_->lateUpdating.Leave();
+  ReleaseIdleHooks();
+}
+
+Component::Hooks& Component::hooks() {
+  if (!hooks_) hooks_ = std::make_unique<Hooks>();
+  return *hooks_;
+}
+
+void Component::ReleaseIdleHooks() {
+  if (!hooks_ || !hooks_->routines.empty()) return;
+  for (const Membership* membership :
+       {&hooks_->starting, &hooks_->fixedUpdating, &hooks_->updating, &hooks_->lateUpdating}) {
+    if (membership->joined()) return;
+  }
+  hooks_.reset();
+}
 
 void Component::Refresh() {
   if (!node_->activeInHierarchy()) {
@@ -51,26 +77,36 @@ void Component::Refresh() {
   const bool shouldRun = enabled_ && !retired_ && node_->activeInHierarchy();
   if (std::exchange(running_, shouldRun) == shouldRun) return;
   if (shouldRun) {
-    started_ ? JoinUpdates() : starting_.Join(World::Current().starting_, *this);
+    started_ ? JoinUpdates() : hooks().starting.Join(World::Current().starting_, *this);
     Guarded([this] { OnEnable(); });
   } else {
-    for (Membership* membership : {&starting_, &fixedUpdating_, &updating_, &lateUpdating_}) membership->Leave();
+    LeaveUpdates();
     Guarded([this] { OnDisable(); });
   }
 }
 
 void Component::Start() {
   started_ = true;
-  starting_.Leave();
+  hooks().starting.Leave();
   JoinUpdates();
   OnStart();
 }
 
 void Component::JoinUpdates() {
   World& world = World::Current();
-  fixedUpdating_.Join(world.fixedUpdating_, *this);
-  updating_.Join(world.updating_, *this);
-  lateUpdating_.Join(world.lateUpdating_, *this);
+  Hooks& joined = hooks();
+  joined.fixedUpdating.Join(world.fixedUpdating_, *this);
+  joined.updating.Join(world.updating_, *this);
+  joined.lateUpdating.Join(world.lateUpdating_, *this);
+}
+
+void Component::LeaveUpdates() {
+  if (!hooks_) return;
+  for (Membership* membership :
+       {&hooks_->starting, &hooks_->fixedUpdating, &hooks_->updating, &hooks_->lateUpdating}) {
+    membership->Leave();
+  }
+  ReleaseIdleHooks();
 }
 
 void Component::Retire() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,19 @@ class Component : public Object {
   void Refresh();
   void Start();
   void JoinUpdates();
+  void LeaveUpdates();
   void Retire();
 
   using Membership = StableList<Component>::Membership;
+  /// Its places in the world's lists, and its routines. Held apart and only while in use: most components leave
+  /// every list after their first frame, and the fields that each frame reads then lie closer together.
+  struct Hooks {
+    Membership starting, fixedUpdating, updating, lateUpdating;
+    std::vector<RoutineHandle> routines;
+  };
+  Hooks& hooks();
+  /// Lets go of the hooks once they are in no list and hold no routine.
+  void ReleaseIdleHooks();
 
   Node* node_ = nullptr;
   int instanceId_ = 0;
@@ -80,8 +91,7 @@ class Component : public Object {
   bool running_ = false;
   bool started_ = false;
   bool retired_ = false;
-  Membership starting_, fixedUpdating_, updating_, lateUpdating_;
-  std::vector<RoutineHandle> routines_;
+  std::unique_ptr<Hooks> hooks_;
 };
 
 }  // namespace engine

@@ -233,6 +233,34 @@ TEST_F(NodeTest, RoutinesEndWithTheirNode) {
   EXPECT_EQ(steps, 1);
 }
 
+/// Only has hooks that the world calls once, so it leaves every list after its first frame.
+class Quiet : public Component {
+ public:
+  int enables = 0;
+
+ private:
+  void OnEnable() override { ++enables; }
+};
+
+TEST_F(NodeTest, AComponentThatWentIdleComesBackAndRunsRoutines) {
+  Quiet& quiet = Make("a").AddComponent<Quiet>();
+  Step(2);
+  quiet.SetEnabled(false);
+  quiet.SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(quiet.enables, 2);
+
+  std::vector<int> frames;
+  int steps = 0;
+  quiet.StartRoutine(Outer(frames, nullptr));
+  quiet.StopAllRoutines();
+  quiet.StartRoutine(DestroysItself(quiet, steps));
+  Step(3);
+  EXPECT_EQ(steps, 1);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames.back(), -1);
+}
+
 TEST_F(NodeTest, FixedStepsFollowScaledTime) {
   int steps = 0;
   world().Schedule(Phase::Physics, [&] { steps += Time().deltaTime() == Clock::kFixedStep; });
