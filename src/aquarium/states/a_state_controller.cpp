@@ -100,7 +100,9 @@ Ref<AState> AStateController::GetState(StateType type) const {
 
 Ref<AState> AStateController::GetCurrState() const {
   if (_StateInfoArrayStackCount == 0) return nullptr;
-  return GetState(_StateInfoArrayStack[SlotOf(0)].StateType);
+  const StateType type = _StateInfoArrayStack[SlotOf(0)].StateType;
+  if (_Current.type != type || !_Current.state) _Current = {type, GetState(type)};
+  return _Current.state;
 }
 
 void AStateController::StartChange(StateType type, const StateParams& params) {
@@ -188,6 +190,7 @@ const StateParams& AStateController::TurnParams(Vector3 target) {
 }
 
 void AStateController::IndexStates() {
+  _Current = {};
   _StateIndexByType.fill(0);
   for (std::size_t i = _States.size(); i-- > 0;) {
     const auto slot = _States[i] ? static_cast<std::size_t>(_States[i]->GetStateType()) : kStateTypes;

@@ -101,9 +101,17 @@ class AStateController : public AController {
 
   static constexpr std::size_t kStateTypes = static_cast<std::size_t>(StateType::EatFeed) + 1;
 
-  std::array<StateInfo, _StateInfoArrayStackCountMax> _StateInfoArrayStack;
+  /// The last state found for the type at the head of the queue, kept while it lives: the lookup reads the list of
+  /// states, which lies elsewhere in memory, and the current state is asked for several times a frame.
+  struct Found {
+    StateType type = StateType::None;
+    engine::Ref<AState> state;
+  };
+
   int _StateInfoArrayStackStartIndex = 0;
   int _StateInfoArrayStackCount = 0;
+  mutable Found _Current;
+  std::array<StateInfo, _StateInfoArrayStackCountMax> _StateInfoArrayStack;
   StateParams _TurnParams;
   std::array<int, kStateTypes> _StateIndexByType{};
 };
