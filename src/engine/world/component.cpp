@@ -102,8 +102,7 @@ void Component::JoinUpdates() {
 
 void Component::LeaveUpdates() {
   if (!hooks_) return;
-  for (Membership* membership :
-       {&hooks_->starting, &hooks_->fixedUpdating, &hooks_->updating, &hooks_->lateUpdating}) {
+  for (Membership* membership : {&hooks_->starting, &hooks_->fixedUpdating, &hooks_->updating, &hooks_->lateUpdating}) {
     membership->Leave();
   }
   ReleaseIdleHooks();
