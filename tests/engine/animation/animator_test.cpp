@@ -145,6 +145,20 @@ TEST_F(AnimatorTest, AnEventMayPullEverythingAway) {
   EXPECT_EQ(marks, 1);
 }
 
+TEST_F(AnimatorTest, ABoneThatDiesIsLeftAloneAndTheOthersGoOn) {
+  animator.SetTrigger("Go");
+  animator.Update(0.5);
+  DestroyImmediate(tip.node());
+  animator.Update(0.1f);
+  animator.Play("Right", 0, 0.5f);
+  animator.Update(0);
+  EXPECT_THAT(bone.localPosition(), Near({5, 0, 0}));
+  // Other objects' deaths do not change what the rig knows of its own bones.
+  DestroyImmediate(listener);
+  animator.Update(0.1f);
+  EXPECT_THAT(bone.localPosition(), Near({6, 0, 0}));
+}
+
 TEST_F(AnimatorTest, MistakesInTheFilesAreNamed) {
   const std::tuple<std::string, const char*, const char*> cases[] = {
       {"bad.animator.json", R"({"states": []})", "at least one state"},
