@@ -34,7 +34,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() {
   if (!hooks_) return;
   for (const RoutineHandle& routine : std::exchange(hooks_->routines, {})) routine->Stop();
-  ReleaseIdleHooks();
 }
 
 void Component::OnFixedUpdate() {
@@ -105,7 +104,6 @@ void Component::LeaveUpdates() {
   for (Membership* membership : {&hooks_->starting, &hooks_->fixedUpdating, &hooks_->updating, &hooks_->lateUpdating}) {
     membership->Leave();
   }
-  ReleaseIdleHooks();
 }
 
 void Component::Retire() {

@@ -74,14 +74,15 @@ class Component : public Object {
   void Retire();
 
   using Membership = StableList<Component>::Membership;
-  /// Its places in the world's lists, and its routines. Held apart and only while in use: most components leave
-  /// every list after their first frame, and the fields that each frame reads then lie closer together.
+  /// Its places in the world's lists, and its routines. Held apart, and let go by a component that has no hooks of
+  /// its own once its first frame has taken it off every list: the fields that each frame reads of the many
+  /// components then lie closer together. One that is only disabled keeps them, to come back without allocating.
   struct Hooks {
     Membership starting, fixedUpdating, updating, lateUpdating;
     std::vector<RoutineHandle> routines;
   };
   Hooks& hooks();
-  /// Lets go of the hooks once they are in no list and hold no routine.
+  /// Lets go of the hooks if they are in no list and hold no routine.
   void ReleaseIdleHooks();
 
   Node* node_ = nullptr;
