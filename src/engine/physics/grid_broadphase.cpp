@@ -19,10 +19,15 @@ constexpr float kCellsToSide = 2;
 constexpr float kFarthestCell = 1e9f;
 
 int CellCoordinate(float v, float cellSize) {
-  return static_cast<int>(std::clamp(std::floor(v / cellSize), -kFarthestCell, kFarthestCell));
+  // The floor, without calling out for it as the baseline instruction set makes std::floor do.
+  const float scaled = std::clamp(v / cellSize, -kFarthestCell, kFarthestCell);
+  const int truncated = static_cast<int>(scaled);
+  return truncated - (scaled < static_cast<float>(truncated));
 }
 
 constexpr std::size_t kLeastRoom = 64;
+/// Proxies made at a time.
+constexpr int kBlock = 128;
 
 bool Meet(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float gap) {
   const btVector3 grow(gap, gap, gap);
@@ -51,8 +56,9 @@ btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const b
   Proxy* proxy = nullptr;
   int id = 0;
   if (free_.empty()) {
-    proxy = &proxies_.emplace_back();
-    id = static_cast<int>(proxies_.size());
+    if (made_ % kBlock == 0) blocks_.push_back(std::make_unique<Proxy[]>(kBlock));
+    proxy = &blocks_.back()[made_ % kBlock];
+    id = ++made_;
   } else {
     proxy = free_.back();
     free_.pop_back();
@@ -169,7 +175,7 @@ void GridBroadphase::Sort(float cellSize) {
   }
 }
 
-GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
+GridBroadphase::Bucket& GridBroadphase::BucketOf(const Cell& cell) {
   const std::uint32_t mask = static_cast<std::uint32_t>(buckets_.size()) - 1;
   for (std::uint32_t at = Hash(cell.x, cell.y, cell.z) & mask;; at = (at + 1) & mask) {
     Bucket& bucket = buckets_[at];
@@ -177,7 +183,7 @@ GridBroadphase::Bucket& GridBroadphase::BucketOf(Cell cell) {
   }
 }
 
-int GridBroadphase::RunOf(Cell cell) {
+int GridBroadphase::RunOf(const Cell& cell) {
   Bucket& bucket = BucketOf(cell);
   if (bucket.run >= 0) return bucket.run;
   const int run = static_cast<int>(runs_.size());

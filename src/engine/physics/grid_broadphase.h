@@ -3,7 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -69,10 +69,11 @@ class GridBroadphase final : public btBroadphaseInterface {
 
   float CellSize() const;
   void Sort(float cellSize);
-  /// The cell's place in the table, or the free one where it would go.
-  Bucket& BucketOf(Cell cell);
+  /// The cell's place in the table, or the free one where it would go. Cells go by reference: one passed by value is
+  /// written a field at a time and read back whole, which must wait for the writes.
+  Bucket& BucketOf(const Cell& cell);
   /// Into `runs_`, starting one for a cell that has none yet.
-  int RunOf(Cell cell);
+  int RunOf(const Cell& cell);
   /// Doubles the table.
   void Regrow();
   void PairWithin(const Run& run, float cellSize);
@@ -81,7 +82,9 @@ class GridBroadphase final : public btBroadphaseInterface {
   void Pair(Proxy& a, Proxy& b);
 
   btHashedOverlappingPairCache pairs_;
-  std::deque<Proxy> proxies_;  ///< Stay where they are, for Bullet holds them.
+  /// Stay where they are, for Bullet holds them. Made in blocks, side by side, since every step reads them all.
+  std::vector<std::unique_ptr<Proxy[]>> blocks_;
+  int made_ = 0;
   std::vector<Proxy*> free_;
   std::vector<Proxy*> live_;
 
