@@ -69,6 +69,7 @@ btBroadphaseProxy* GridBroadphase::createProxy(const btVector3& aabbMin, const b
   proxy->m_uniqueId = id;
   proxy->live = static_cast<int>(live_.size());
   live_.push_back(proxy);
+  moved_ = true;
   return proxy;
 }
 
@@ -80,12 +81,15 @@ void GridBroadphase::destroyProxy(btBroadphaseProxy* gone, btDispatcher* dispatc
   live_.pop_back();
   proxy->live = -1;
   free_.push_back(proxy);
+  moved_ = true;
 }
 
 void GridBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                              btDispatcher*) {
+  if (proxy->m_aabbMin == aabbMin && proxy->m_aabbMax == aabbMax) return;
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
+  moved_ = true;
 }
 
 void GridBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -110,6 +114,8 @@ void GridBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) c
 }
 
 void GridBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  // Where no solid has moved, come or gone since, the pairs are those of the last step.
+  if (!std::exchange(moved_, false)) return;
   DropParted(dispatcher);
   const float cellSize = CellSize();
   Sort(cellSize);

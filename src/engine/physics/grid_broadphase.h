@@ -87,6 +87,7 @@ class GridBroadphase final : public btBroadphaseInterface {
   int made_ = 0;
   std::vector<Proxy*> free_;
   std::vector<Proxy*> live_;
+  bool moved_ = false;  ///< Since the pairs were last worked out.
 
   // Worked out anew each step, and kept only to spare allocations.
   std::vector<Bucket> buckets_;  ///< A table at most half full, so that its runs of taken places stay short.

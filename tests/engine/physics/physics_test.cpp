@@ -146,6 +146,33 @@ TEST_F(PhysicsTest, BodiesMovedByTheirNodesStayInContactAndGainNoSpeed) {
   }
 }
 
+TEST_F(PhysicsTest, TouchesLastWhileNothingMovesAndChangeWithTheOneSolidThatDoes) {
+  auto& fish = Place<CapsuleCollider>("fish", {0, 0, -0.9f});
+  auto& feed = Place<SphereCollider>("feed", {});
+  Floating(fish, true);
+  Floating(feed, true);
+  auto& witness = fish.node().AddComponent<Witness>();
+  FixedSteps(3);
+  EXPECT_THAT(witness.Take(), ElementsAre("touch feed", "touch feed", "touch feed"));
+
+  feed.transform().SetPosition({0, 5, 0});
+  FixedSteps(2);
+  EXPECT_THAT(witness.Take(), IsEmpty());
+
+  // One that comes or goes where nothing else moves.
+  auto& seed = Place<SphereCollider>("seed", {});
+  Floating(seed, true);
+  FixedSteps(2);
+  EXPECT_THAT(witness.Take(), ElementsAre("touch seed", "touch seed"));
+  DestroyImmediate(seed.node());
+  FixedSteps();
+  EXPECT_THAT(witness.Take(), IsEmpty());
+
+  feed.transform().SetPosition({});
+  FixedSteps();
+  EXPECT_THAT(witness.Take(), ElementsAre("touch feed"));
+}
+
 TEST_F(PhysicsTest, ListenersThatComeOrGoWhileSolidsTouchAreHeardFromTheNextStep) {
   auto& fish = Place<CapsuleCollider>("fish", {0, 0, -0.9f});
   auto& feed = Place<SphereCollider>("feed", {});
