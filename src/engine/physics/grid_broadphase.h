@@ -13,7 +13,8 @@ namespace engine {
 /// swim about; the grid costs the same for each, however many share the space.
 ///
 /// A pair is made once the boxes meet and is kept until they are `kHold` apart, so that solids that graze each other
-/// do not make and break it every step. Solids far larger than the cells are tried against every other.
+/// do not make and break it every step. Solids far larger than the cells are tried against every other. A step in which
+/// no solid has moved, come or gone keeps the pairs of the step before.
 class GridBroadphase final : public btBroadphaseInterface {
  public:
   GridBroadphase();
