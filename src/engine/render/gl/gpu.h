@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +49,7 @@ class Gpu {
 
   // What textures ask for when they are first needed.
   void Store(Texture& texture, std::span<const Color32> pixels);
+  void Store(Texture& texture, std::span<const std::uint8_t> alphas);
   void Allocate(RenderTexture& texture);
 
   // Call Use again after any of these.

@@ -100,6 +100,20 @@ void Gpu::Store(Texture& texture, std::span<const Color32> pixels) {
   MaskChannels(texture.format());
 }
 
+void Gpu::Store(Texture& texture, std::span<const std::uint8_t> alphas) {
+  if (!texture.storage_) texture.storage_ = GpuName(*this, Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.storage_.id());
+  // Rows of single bytes need not start on a word.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (texture.mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  for (const GLenum colour : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, colour, GL_ONE);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 void Gpu::Allocate(RenderTexture& texture) {
   // This may come in the middle of a draw that samples the texture.
   GLint drawingInto = 0;

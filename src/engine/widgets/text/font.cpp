@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kFirstAtlasSide = 512, kUsualAtlasSide = 2048, kLargestAtlasSide = 4096;
 constexpr int kMargin = 2;
-/// White, so that filtering at a glyph's edge does not darken it.
-constexpr Color32 kNoInk{255, 255, 255, 0};
 
 struct DefaultFont {
   DefaultFont() {
@@ -93,9 +91,8 @@ Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {
   if (!FT_IS_SCALABLE(outlines) || outlines->units_per_EM == 0) throw ContentError("not an outline font");
   ascent_ = static_cast<float>(outlines->ascender) / outlines->units_per_EM;
   descent_ = static_cast<float>(-outlines->descender) / outlines->units_per_EM;
-  atlas_ = std::make_shared<Texture2D>(1, 1);
+  atlas_ = std::make_shared<AlphaTexture>(kFirstAtlasSide, kFirstAtlasSide);
   atlas_->wrap = TextureWrap::Clamp;
-  atlas_->Resize(kFirstAtlasSide, kFirstAtlasSide, kNoInk);
 }
 
 Font::~Font() = default;
@@ -141,8 +138,8 @@ Font::Glyph Font::Rasterize(char32_t code, int pixelSize, bool bold) {
 
   const int side = atlas_->width();
   for (int row = 0; row < rows; ++row) {
-    Color32* target = &atlas_->pixels()[(spot->y + kMargin + rows - 1 - row) * side + spot->x + kMargin];
-    for (int column = 0; column < columns; ++column) target[column].a = bitmap.buffer[row * bitmap.pitch + column];
+    std::copy_n(bitmap.buffer + row * bitmap.pitch, columns,
+                &atlas_->alphas()[(spot->y + kMargin + rows - 1 - row) * side + spot->x + kMargin]);
   }
   atlas_->Apply();
 
@@ -167,7 +164,7 @@ void Font::RestartAtlas() {
   const bool fullAgain = std::exchange(restartFrame_, Time().frameCount()) == Time().frameCount();
   const int side =
       std::max(atlas_->width(), std::min(atlas_->width() * 2, fullAgain ? kLargestAtlasSide : kUsualAtlasSide));
-  atlas_->Resize(side, side, kNoInk);
+  atlas_->Resize(side, side);
   glyphs_.clear();
   next_ = {};
   rowHeight_ = 0;

@@ -6,7 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/texture_2d.h"
+#include "engine/math/shapes.h"
+#include "engine/render/alpha_texture.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class Font final : public Resource {
 
   /// When the atlas is full it starts afresh, and has every graphic build its mesh again.
   Glyph Draw(char32_t code, int pixelSize, bool bold);
-  Texture2D& atlas() const { return *atlas_; }
+  AlphaTexture& atlas() const { return *atlas_; }
 
  private:
   struct Face;
@@ -58,7 +59,7 @@ class Font final : public Resource {
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
 
-  std::shared_ptr<Texture2D> atlas_;
+  std::shared_ptr<AlphaTexture> atlas_;
   Spot next_;  ///< The atlas fills row by row.
   int rowHeight_ = 0;
   int restartFrame_ = -1;
