@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "resident.h"
 #include "support/build_paths.h"
 #include "support/temporary_folder.h"
 
@@ -18,7 +21,9 @@ namespace {
 using testing_support::BuildPath;
 using testing_support::TemporaryFolder;
 
-/// Runs the command to its end, with its output thrown away, and gives its peak resident memory in bytes.
+/// Runs the command to its end, with its output thrown away, and gives its peak resident memory in MB. The peak is
+/// read from /proc as it runs: what the system reports of a child at its end also counts this process's own memory,
+/// which a spawned child shares until its program starts.
 double RunToEnd(const std::vector<std::string>& command) {
   std::vector<char*> arguments;
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -31,10 +36,13 @@ double RunToEnd(const std::vector<std::string>& command) {
   const int failed = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) return 0;
+  double peak = 0;
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    peak = std::max(peak, bench::ResidentOf(child).peak);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return peak;
 }
 
 void PlayerLaunch(benchmark::State& state, const char* drawing) {
@@ -45,7 +53,7 @@ void PlayerLaunch(benchmark::State& state, const char* drawing) {
     const TemporaryFolder data;
     peak = std::max(peak, RunToEnd({BuildPath("tightline"), drawing, "--script=" + entry, "--data=" + data.path()}));
   }
-  state.counters["peak resident MB"] = peak / (1024 * 1024);
+  state.counters["peak resident MB"] = peak;
 }
 BENCHMARK_CAPTURE(PlayerLaunch, drawing, "--headless")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(PlayerLaunch, no_render, "--no-render")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -18,11 +18,14 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "resident.h"
 #include "support/build_paths.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
+using bench::Resident;
+using bench::ResidentOf;
 using testing_support::BuildPath;
 using testing_support::SourcePath;
 using testing_support::TemporaryFolder;
@@ -55,23 +58,6 @@ std::string Laps(int laps, std::optional<int> start) {
     }
   }
   return played + lines[quit - 1] + '\n';
-}
-
-struct Resident {
-  double now = 0;   ///< VmRSS, in MB.
-  double peak = 0;  ///< VmHWM, in MB.
-};
-
-/// What /proc says of the process's resident memory.
-Resident ResidentOf(pid_t process) {
-  std::ifstream status("/proc/" + std::to_string(process) + "/status");
-  Resident resident;
-  for (std::string key; status >> key;) {
-    double kilobytes = 0;
-    if (key == "VmRSS:" && status >> kilobytes) resident.now = kilobytes / 1024;
-    if (key == "VmHWM:" && status >> kilobytes) resident.peak = kilobytes / 1024;
-  }
-  return resident;
 }
 
 /// Plays `laps` laps of the tour in one player, started by tightline-serve with `drawing`, and gives the player's
