@@ -226,6 +226,15 @@ TEST_F(FishingViewTest, AnEffectRemovesItselfOnceItsLifetimeHasPassed) {
 namespace testing_support {
 namespace {
 
+TEST_F(FishingTest, BeforeItsFirstInitTheViewsCastTimeIsTheCastAnimationsLength) {
+  std::string json = ViewJson();
+  json.replace(json.find(R"("castAniTime": 1)"), 16, R"("castAniTime": 1.6)");
+  AddTemplate(AssetType::Fishing, "Fishing", json);
+  FishingManager::Init();
+  manager().InitBasic();
+  EXPECT_FLOAT_EQ(static_cast<float>(Lua("return FishingManager.Instance.fishingObject.castTime").number()), 1.6f);
+}
+
 /// The sample's own view, with every part.
 class FishingSampleViewTest : public FishingTest {
  protected:

@@ -69,7 +69,7 @@ class FishingObject : public BaseObject {
   Actions::ActionFailure actionFailure;
 
   int aniType = 0;           ///< The rod's animation variant.
-  float castTime = 1;        ///< Wanted cast length in seconds; `castAniTime` after Init.
+  float castTime = 1;        ///< Wanted cast length in seconds; the Cast record's `castAniTime` until set.
   float castTimeFactor = 1;  ///< castTime / castAniTime * castSpeedFactor, worked out at each Cast.
   float castSpeedFactor = 1;
   engine::Vector3 castPosition{0, 0, 5};  ///< Local landing point of the cast; z is the distance.
@@ -113,6 +113,8 @@ class FishingObject : public BaseObject {
   void OnUpdateStatus() override;
 
  private:
+  /// The cast time starts as the length of the cast animation, as Init sets it again.
+  void OnCreate() override { castTime = actionCast.castAniTime; }
   void OnUpdate() override;
 
   // The status actions: what the root does on entering each status, after its reset.
