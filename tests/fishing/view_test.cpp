@@ -371,6 +371,66 @@ TEST_F(FishingSampleViewTest, EveryStatusAfterEveryStatusKeepsThePosesFinite) {
   });
 }
 
+/// Scripts may set the rod's and the fish's lists and records to anything: what they set leaves a part without its
+/// bones or its fish, and neither the call nor the frames after it read or write past a list.
+TEST_F(FishingSampleViewTest, WhatScriptsSetOnTheRodAndTheFishKeepsEveryCallWithinItsLists) {
+  const std::string parts = R"(
+    local m = FishingManager.Instance
+    local rod = m.fishingObject:GetComponentInChildren("Fishing.Rod.RodObject")
+    local line = m.fishingObject:GetComponentInChildren("Fishing.Line.LineObject")
+    local fish = m.fishingObject:GetComponentInChildren("Fishing.Fish.FishObject")
+    local function lists()
+      return #rod.boneList .. " " .. #rod.boneOriginPositionList .. " " .. #rod.boneRotateAngleList
+    end
+    local function empty() m:SetRodAvatar("rod") rod.boneOriginPositionList = {} rod.boneRotateAngleList = {} end
+    local function loaded()
+      local none = Engine.Vector3(0, 0, 0)
+      return fish:AddFish(0, "101", 1, Engine.Node.New("slot").transform, nil, 0.2, 0, 0, false, none, none, 1,
+                          false, "Idle")
+    end
+  )";
+  struct Case {
+    const char* why;
+    const char* lua;
+    const char* result;
+  } cases[] = {
+      {"a rod of its own without its blender",
+       "local own = Engine.Node.New('x'):AddComponent('Fishing.Rod.RodObject') own.rodBlender = nil "
+       "own:SetRodBlendFactor(0.5) return tostring(own.rodBlender)",
+       "nil"},
+      {"the view's rod without its blender",
+       "rod.rodBlender = nil m:SetRodBlendFactor(0.5) m:SetRodAvatar('rod') return lists() .. ' ' .. #line.boneList",
+       "22 22 22 25"},
+      {"a bone reset after the lists were emptied, which records them again",
+       "empty() rod:ResetBoneRotateInfo() return lists()", "22 22 22"},
+      {"a bend with emptied lists", "empty() rod:BoneRotate() return lists()", "22 0 0"},
+      {"a quiver with emptied lists", "empty() rod:BoneVibrate() return lists()", "22 0 0"},
+      {"a handle turn with emptied lists", "empty() rod:HandleRotate() return lists()", "22 0 0"},
+      {"a strike with emptied lists, which resets the bones first", "empty() m:SetStatus(3, 0) return lists()",
+       "22 22 22"},
+      {"a fight with emptied lists", "empty() m:SetStatus(4, 0) return lists()", "22 0 0"},
+      {"a fight with a list of one",
+       "m:SetRodAvatar('rod') rod.boneRotateAngleList = {Engine.Vector3(0, 0, 0)} "
+       "m:SetStatus(4, 0) return lists()",
+       "22 22 1"},
+      {"a fight with a bone more than the lists",
+       "m:SetRodAvatar('rod') local bones = rod.boneList bones[#bones + 1] = bones[1] rod.boneList = bones "
+       "m:SetStatus(4, 0) return lists()",
+       "23 22 22"},
+      {"a landing of a fish whose slot lies far below the first",
+       "m:SetStatus(5, 0) local f = loaded() "
+       "f.index = -100000000 fish:UpdateFish(f, true, 'Fly') "
+       "return tostring(f.parent.localPosition.y)",
+       "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(Lua(parts + c.lua).text(), c.result);
+    Quarters(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+}
+
 TEST_F(FishingSampleViewTest, ACallbackMayDisposeAndRestartTheView) {
   Lua(R"(
     local m = FishingManager.Instance

@@ -184,7 +184,9 @@ void FishObject::UpdateFish(FightFish& fish, bool animationEnable, const std::st
   if (!fish.parent) return;
   if (animationName == FishAnimationName::Fly || animationName == FishAnimationName::Fly2) {
     const float a = fishCount == 1 ? 0 : fish.info.radius * fish.scale * fishRadiusFactor;
-    const float y = fish.index < static_cast<int>(fishRootPosList.size()) ? fishRootPosList[fish.index].y : 0;
+    // The scripts can set a fish's slot, and the list of rest positions, to anything.
+    const bool listed = fish.index >= 0 && fish.index < std::ssize(fishRootPosList);
+    const float y = listed ? fishRootPosList[fish.index].y : 0;
     fish.parent->SetLocalPosition({fish.index == 0 ? a : -a, y, 0});
     fish.parent->SetLocalEulerAngles(Vector3::Zero());
     if (fish.hook) fish.hook->SetVisible(fish.info.showHook);

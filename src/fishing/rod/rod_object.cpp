@@ -47,7 +47,8 @@ RodObject& RodObject::SetRodAvatar(const engine::MaybeText& avatarName) {
   boneBendMax = kBoneCount - 1;
   ResetBoneRotateInfo();
 
-  rodBlender->SetAvatar(avatar);
+  // The scripts may have taken the blender away.
+  if (rodBlender) rodBlender->SetAvatar(avatar);
   if (fishingObject && fishingObject->line) fishingObject->line->SetRodAvatar(avatar);
   if (fishingObject && fishingObject->fish) fishingObject->fish->SetHookAvatar(avatar);
   return *this;
@@ -143,7 +144,7 @@ RodObject& RodObject::SetRodVibrateInfo(int startVibrateBoneIndex, float frequen
 }
 
 RodObject& RodObject::SetRodBlendFactor(float factor) {
-  rodBlender->SetBlendFactor(factor);
+  if (rodBlender) rodBlender->SetBlendFactor(factor);
   return *this;
 }
 
@@ -195,9 +196,17 @@ bool RodObject::HasBones() const {
   return true;
 }
 
+bool RodObject::HasPose() const {
+  return HasBones() && boneOriginPositionList.size() == boneList.size() &&
+         boneRotateAngleList.size() == boneList.size();
+}
+
 void RodObject::ResetBoneRotateInfo() {
   if (!HasBones()) return;
   const bool striking = fishingStatus == FISHING_STATUS::Hit || fishingStatus == FISHING_STATUS::Fight;
+  // Every entry is recorded afresh, so lists that the scripts have set to another length take the bones' again.
+  boneOriginPositionList.resize(boneList.size());
+  boneRotateAngleList.resize(boneList.size());
   for (std::size_t i = 0; i < boneList.size(); ++i) {
     Transform& bone = *boneList[i];
     if (i == 0 && striking) {
@@ -228,7 +237,7 @@ Vector3 RodObject::AimPoint(Transform& fishRoot) const {
 }
 
 void RodObject::HandleRotate() {
-  if (!HasBones()) return;
+  if (!HasPose()) return;
   Transform& handle = *boneList[0];
   handle.SetLocalEulerAngles(boneOriginEulerAngles);
 
@@ -254,7 +263,7 @@ void RodObject::HandleRotate() {
 }
 
 void RodObject::BoneRotate() {
-  if (!HasBones()) return;
+  if (!HasPose()) return;
   const int last = static_cast<int>(boneList.size()) - 1;
   // An index that names no bone leaves the whole rod straight rather than reading past the lists.
   const bool bends = boneBendIndex >= 0 && boneBendIndex <= last;
@@ -277,7 +286,7 @@ void RodObject::BoneRotate() {
 }
 
 void RodObject::BoneVibrate() {
-  if (!HasBones() || vibrateBoneIndex < 0 || vibrateBoneIndex >= static_cast<int>(boneList.size())) return;
+  if (!HasPose() || vibrateBoneIndex < 0 || vibrateBoneIndex >= static_cast<int>(boneList.size())) return;
   Transform& bone = *boneList[vibrateBoneIndex];
   const Vector3 angles = bone.localEulerAngles();
   const float quiver = std::sin(engine::Time().time() * vibrateFrequency) * vibrateIntensity;

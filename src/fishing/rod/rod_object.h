@@ -113,6 +113,9 @@ class RodObject : public BaseObject {
 
   /// The bones are bound and their model still lives.
   bool HasBones() const;
+  /// The bones, and a recorded pose for each of them: what turning, bending and quivering work on. The scripts can
+  /// set the lists beside the bones to any length; until the next bone reset the rod then stands as it is.
+  bool HasPose() const;
 
  protected:
   void OnInit() override;
