@@ -72,6 +72,11 @@ TEST_F(FrontsTest, DetachedFrontsDoNothing) {
   EXPECT_EQ(tankora().GetFishPosition(1), Vector3::Zero());
   EXPECT_EQ(tankora().GetFeedInputWorldPos({10, 10}), Vector3::Zero());
   EXPECT_FALSE(tankora()._BaitEatFunc);
+  tankora().AddFishFX(1, 0, "sparkle", [](Node&) {});
+  EXPECT_FALSE(tankora()._AddFishFXFunc);
+  FishBasketManager& basket = FishBasketManager::Instance();
+  basket.SetFishBasketBound(2);
+  EXPECT_EQ(basket.Width, 0);
 
   tankora().InitTankora();
   tankora().DisposeTankora();
@@ -144,6 +149,25 @@ TEST_F(FrontsTest, WindowTextureKeepsItsFirstSizeUntilDisposed) {
   window.InitTankora(256, 256);
   EXPECT_EQ(window.GetRT()->width(), 256);
   EXPECT_TRUE(window.IsAttached());
+}
+
+TEST_F(FrontsTest, AWindowOfNoSizeIsRefusedBeforeTheTankLeavesItsMode) {
+  tankora().InitTankora();
+  const Ref<Aquarium::AAquariumMode> origin = manager().CurrAquariumMode();
+  TankoraUIManager& window = TankoraUIManager::Instance();
+  struct Case {
+    int width, height;
+  } cases[] = {{0, 64}, {64, 0}, {-8, 64}, {64, -1}};
+  for (const Case& c : cases) {
+    EXPECT_THROW(window.InitTankora(c.width, c.height), engine::ArgumentError) << c.width << " x " << c.height;
+    EXPECT_EQ(manager().CurrAquariumMode(), origin);
+    EXPECT_FALSE(window.IsAttached());
+    EXPECT_FALSE(window.GetRT());
+  }
+  window.InitTankora(64, 64);
+  EXPECT_EQ(manager().CurrAquariumMode(), manager().AquariumUIMode());
+  window.InitTankora(0, 0);  // the texture is there already, so the size is not used
+  EXPECT_EQ(window.GetRT()->width(), 64);
 }
 
 TEST_F(FrontsTest, ShadowFishIsABlackSilhouette) {
@@ -256,6 +280,15 @@ TEST_F(FrontsTest, EffectHoldersFollowTheirPointsAndReplaceEachOther) {
   tankora().ClearAllFishFX();
   Step();
   EXPECT_FALSE(holder);
+}
+
+TEST_F(FrontsTest, AnEffectCallbackIsKeptEvenWhenTheTankHasNoFishToHoldTheEffect) {
+  tankora().InitTankora();
+  engine::Destroy(&fishes().node());
+  Step();
+  tankora().AddFishFX(1, 0, "sparkle", [](Node&) {});
+  EXPECT_TRUE(tankora()._AddFishFXFunc);
+  EXPECT_THAT(tankora()._FXDict, IsEmpty());
 }
 
 }  // namespace

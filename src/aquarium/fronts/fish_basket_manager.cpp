@@ -35,6 +35,7 @@ void FishBasketManager::DisposeFishBasket() {
 }
 
 void FishBasketManager::SetFishBasketBound(float margin) {
+  if (!IsAttached()) return;
   Width = 2 * margin;
   const auto mode = Mode();
   if (!mode || !mode->FishTankBound()) return;

@@ -7,7 +7,7 @@ class FishBasketManager : public Aquarium::AquariumFront<FishBasketManager> {
  public:
   static constexpr int kTextureSide = 1024;
 
-  /// How wide the basket is: twice the margin last given to SetFishBasketBound.
+  /// How wide the basket is: twice the margin last given to SetFishBasketBound while attached.
   float Width = 0;
 
   void InitFishBasket();

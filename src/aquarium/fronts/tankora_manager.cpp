@@ -106,9 +106,9 @@ void TankoraManager::SetFishIsMax(int fishIdx, bool isMax) {
 
 void TankoraManager::AddFishFX(int fishIdx, int point, const std::string& fxname, HolderCallback callback) {
   if (!IsAttached()) return;
+  _AddFishFXFunc = std::move(callback);
   const Ref<Node> fishNode = FishNode();
   if (!fishNode) return;
-  _AddFishFXFunc = std::move(callback);
   if (_FXDict[fishIdx].contains(point)) RemoveFishFX(fishIdx, point);
 
   Node& holder = Node::Create(std::to_string(fishIdx));

@@ -15,8 +15,10 @@ Ref<engine::Camera> TankoraUIManager::ModeCamera() const {
 }
 
 void TankoraUIManager::InitTankora(int width, int height) {
+  // Made before the tank changes its mode, so that a size no texture can have is refused with nothing changed.
+  const auto texture = _RT ? _RT : Aquarium::MakeFrontTexture(width, height);
   if (!Attach(AquariumModeType::UI)) return;
-  if (!_RT) _RT = Aquarium::MakeFrontTexture(width, height);
+  _RT = texture;
   if (const Ref<engine::Camera> camera = ModeCamera()) camera->targetTexture = _RT;
 }
 

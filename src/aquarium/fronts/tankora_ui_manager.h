@@ -7,7 +7,8 @@ namespace Tankora {
 /// The tank drawn into a texture for a window. It stays attached after its dispose.
 class TankoraUIManager : public Aquarium::AquariumFront<TankoraUIManager> {
  public:
-  /// The texture is made at the first init after a dispose; a later init keeps its size.
+  /// The texture is made at the first init after a dispose; a later init keeps its size. A size that a texture cannot
+  /// have, when one is to be made, is an ArgumentError, and the tank keeps its mode.
   void InitTankora(int width, int height);
   void DisposeTankora();
   /// With `shadow` the fish is a black silhouette.
