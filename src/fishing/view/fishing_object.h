@@ -113,7 +113,7 @@ class FishingObject : public BaseObject {
   void OnUpdateStatus() override;
 
  private:
-  /// The cast time starts as the length of the cast animation, as Init sets it again.
+  /// Until the scripts set it, the cast time is the length of the cast animation; each Init restores that.
   void OnCreate() override { castTime = actionCast.castAniTime; }
   void OnUpdate() override;
 
