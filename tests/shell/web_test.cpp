@@ -101,7 +101,9 @@ TEST(Secrets, ABareListShowsOnlyThePiecesAskedFor) {
       {"0", "0"},
       {"0,u1,t1", "0,***,***"},
       {"1,,t1", "1,,***"},
+      {"0,u1,dG9rZW4=,abc==", "0,***,***,***"},
       {"code=0,token=t1", "code=0,token=***"},
+      {"sign=s1,7,uid=5", "sign=***,***,uid=5"},
       {R"({"code":0,"session_key":"k"})", R"({"code":0,"session_key":"***"})"},
   };
   for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text, resultCode), masked);

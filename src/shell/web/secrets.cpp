@@ -108,6 +108,14 @@ std::string MaskFields(std::string_view text) {
   return masked;
 }
 
+/// "name=value", as opposed to a bare value, which may end in the "=" or "==" of base64.
+bool IsField(std::string_view piece) {
+  const std::size_t equals = piece.find('=');
+  const auto inName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  return equals != piece.npos && equals > 0 && equals + 1 < piece.size() && piece[equals + 1] != '=' &&
+         std::ranges::all_of(piece.substr(0, equals), inName);
+}
+
 bool IsJson(std::string_view text) {
   const std::string_view trimmed = engine::Trim(text);
   return trimmed.starts_with('{') || trimmed.starts_with('[');
@@ -121,10 +129,12 @@ std::string WithoutSecrets(std::string_view text) {
 }
 
 std::string WithoutSecrets(std::string_view text, std::span<const int> shownPieces) {
-  if (IsJson(text) || text.find('=') != text.npos) return WithoutSecrets(text);
+  if (IsJson(text)) return WithoutSecrets(text);
   std::vector<std::string> pieces = engine::Split(text, ",");
   for (int index = 0; index < std::ssize(pieces); ++index) {
-    if (!pieces[index].empty() && std::ranges::find(shownPieces, index) == shownPieces.end()) pieces[index] = "***";
+    std::string& piece = pieces[index];
+    const bool shown = std::ranges::find(shownPieces, index) != shownPieces.end();
+    piece = shown || IsField(piece) ? WithoutSecrets(piece) : piece.empty() ? "" : "***";
   }
   return engine::Join(pieces, ",");
 }

@@ -11,8 +11,8 @@ namespace Tools::Web {
 /// "passwd", "token", "secret", "session" or "receipt", or has a word "auth", "oauth", "authorization", "signature" or
 /// one that ends in "sign" ("sign", "paySign"). The rest stays as it is, well-formed or not.
 std::string WithoutSecrets(std::string_view text);
-/// The same for an answer that may also be a bare list apart by ",", which names none of its pieces: of such a list
-/// only the pieces at `shownPieces` are shown, and every other piece that is not empty is "***".
+/// The same for an answer that may also be a list apart by ",": a piece that is a field, or one at `shownPieces`, is
+/// masked as above, and every other piece that is not empty, a bare value with no name to go by, is "***".
 std::string WithoutSecrets(std::string_view text, std::span<const int> shownPieces);
 
 }  // namespace Tools::Web
