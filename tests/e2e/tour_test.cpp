@@ -45,6 +45,10 @@ constexpr const char* kMilestones[] = {
     "tour: over",
 };
 
+/// The sample's credentials (its settings, and the answers of its stand-in for the phone), which no log may show.
+constexpr const char* kSecrets[] = {"LOCAL_ONLY", "TEST000000", "40718293650172839465019283746501", "local-token",
+                                    "local-code"};
+
 constexpr const char* kPictures[] = {
     "shots/lake_walk.png",       "shots/lake_fight.png",      "shots/lake_catch.png",      "shots/aquarium_tank.png",
     "shots/aquarium_window.png", "shots/aquarium_basket.png", "shots/aquarium_school.png", "shots/widgets_menus.png",
@@ -83,9 +87,13 @@ TEST(Tour, PlaysFromTheLoginThroughEveryEntryWithTheSamplesServers) {
   EXPECT_EQ(FirstMissing(outcome.out), "") << outcome.out;
   // The pay server prints from a process of its own, so its line may come before or after the player's.
   EXPECT_THAT(outcome.out, HasSubstr("pay server: \"order-gold_60\" of user 9007199254740993 is paid"));
-  for (const std::string& stream : {outcome.out, outcome.err}) {
+  // The sample logs to the console, which gets every line that outlog.txt would.
+  const std::string outlog = folder / "outlog.txt";
+  const std::string recorded = std::filesystem::exists(outlog) ? engine::ReadFile(outlog) : "";
+  for (const std::string& stream : {outcome.out, outcome.err, recorded}) {
     EXPECT_THAT(stream, Not(HasSubstr("[error]")));
     EXPECT_THAT(stream, Not(HasSubstr("[exception]")));
+    for (const char* secret : kSecrets) EXPECT_THAT(stream, Not(HasSubstr(secret)));
   }
   for (const char* name : kPictures) {
     const std::string path = folder / name;

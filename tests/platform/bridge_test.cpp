@@ -9,6 +9,7 @@
 #include "engine/device/settings.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
+#include "foundation/logging/record_log.h"
 #include "platform/bridge/ios_plugin_tool.h"
 #include "platform/bridge/voice_timer.h"
 #include "platform_test.h"
@@ -275,6 +276,31 @@ TEST_F(BridgeTest, EachAnswerRaisesItsEvent) {
               testing::Contains(testing::Field(
                   &engine::LogMessage::text, R"( 广告结果----- {"adType":1,"adUnitId":"u","eventType":3,"Token":"***",)"
                                              R"("AdvertObject":"7","AdvertFuncType":1,"AdvertFuncId":2})")));
+  ExpectNotLogged("hush");
+}
+
+TEST_F(BridgeTest, TheLogAndOutlogKeepNoCredentialOfTheAnswers) {
+  driver().AddComponent<RecordLog>();
+  const std::pair<const char*, const char*> answers[] = {
+      {"OnXVSDKLoginCallBack", R"({"code":0,"uid":"7","sessionKey":"hush-session","sign":"hush-sign"})"},
+      {"OnPelidoSDKLoginCallBack", "resultStatus=9000;auth_code=hush-code;user_id=7"},
+      {"OnXVSDKPayCallBack", "0,order-7,hush-token"},
+      {"OnPelidoSDKPayCallBack", "code=0,token=hush-pay-token"},
+      {"OnPelidoSDKLogoutCallBack", "0,hush-logout"},
+      {"OnVJSDKInit", "sdk=1&secret=hush-secret&paySign=hush-pay-sign"},
+  };
+  for (const auto& [answer, text] : answers) Answer(answer, text);
+  Step();
+  ASSERT_EQ(TakeEvents().size(), 5u);
+
+  const std::string outlog = engine::ReadFile(dataFolder() + "/outlog.txt");
+  for (const char* line : {R"(OnXVSDKLoginCallBack: {"code":0,"uid":"7","sessionKey":"***","sign":"***"})",
+                           "OnPelidoSDKLoginCallBack: resultStatus=9000;auth_code=***;user_id=7",
+                           "OnXVSDKPayCallBack: 0,***,***", "OnPelidoSDKPayCallBack: code=0,token=***",
+                           "OnPelidoSDKLogoutCallBack: 0,***", "OnVJSDKInit: sdk=1&secret=***&paySign=***"}) {
+    EXPECT_THAT(outlog, testing::HasSubstr(line));
+  }
+  EXPECT_THAT(outlog, testing::Not(testing::HasSubstr("hush")));
   ExpectNotLogged("hush");
 }
 

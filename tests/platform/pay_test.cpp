@@ -163,6 +163,12 @@ TEST_F(PayTest, EveryFailureReachesTheScriptsAndLeavesNothingPending) {
   world().NotifyQuit();
   EXPECT_THAT(TakeEvents(), IsEmpty());
   EXPECT_THAT(LuaError("tool:ReqRechargeMoney('1,2', '1,gold,x,6,0,flow,game')"), HasSubstr("index 10"));
+  // The address of the purchase is taken before the pieces that the order sends.
+  server.TakeRequests();
+  EXPECT_THAT(LuaError("tool:ReqRechargeMoney(role, '2,gold,' .. url .. 'short/,6,0,flow')"), HasSubstr("index 6"));
+  EXPECT_EQ(PurchaseSerPost::Instance()->PostUrl(), server.Url("/short/heskappalipay"));
+  Step(3);
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
 TEST_F(PayTest, OverlappingPostsKeepTheirOwnAnswersAndAQuitFailsThemOnce) {

@@ -1,10 +1,18 @@
+#include <iterator>
+#include <set>
+
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "scene/camera/camera_look_at_target_ctrller.h"
 #include "scene/effects/animated_projector2.h"
 #include "scene/effects/line_render_show.h"
+#include "scene/effects/material_controls.h"
 #include "scene/graphics/water_reflection.h"
 #include "scene/profiling/custom_profile.h"
 #include "scene/profiling/profile_tool.h"
@@ -110,6 +118,59 @@ TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
   tool._ToolBarSelect = 1;
   Step(3);
   EXPECT_EQ(camera.cullingMask.bits, 0b1011);
+}
+
+TEST_F(EffectsTest, TheShaderPagesButtonsSwitchTheSixKeywordsAndTheLevelOfDetail) {
+  constexpr std::array kKeywords{"SPLAT_NORMAL_OFF", "GLOBAL_NORMAL_OFF", "_GI_OFF",
+                                 "_METALLIC_OFF",    "_SPEC_OFF",         "_FRESNEL_OFF"};
+  auto& tool = Node::Create("Profiler").AddComponent<ProfileTool>();
+  tool._IsOpen = true;
+  tool._ToolBarSelect = 2;
+  engine::Graphics& graphics = engine::State<engine::Graphics>();
+  const auto switchedOn = [&] {
+    std::set<std::string> on;
+    for (const char* keyword : kKeywords) {
+      if (graphics.keywords.Has(keyword)) on.insert(keyword);
+    }
+    return on;
+  };
+  Step();
+
+  // Click down the window, below its toolbar, and note what each click changes.
+  std::set<std::string> switched;
+  std::set<int> levels;
+  const int height = engine::State<engine::Screen>().height;
+  for (int fromTop = 60; fromTop < height; fromTop += 8) {
+    const std::set<std::string> before = switchedOn();
+    engine::State<engine::Input>().FeedTouch(0, {300, static_cast<float>(height - fromTop)});
+    Step();
+    engine::State<engine::Input>().FeedLift(0);
+    Step();
+    std::ranges::set_symmetric_difference(before, switchedOn(), std::inserter(switched, switched.end()));
+    levels.insert(graphics.maximumShaderLod);
+  }
+  EXPECT_EQ(tool._ToolBarSelect, 2);
+  EXPECT_EQ(switched, std::set<std::string>(kKeywords.begin(), kKeywords.end()));
+  EXPECT_TRUE(levels.contains(100) && levels.contains(200));
+}
+
+TEST_F(EffectsTest, ATintChangesTheSharedMaterialAndNotTheCallersOwnCopy) {
+  const auto shared = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+  shared->SetColor("_Tintcolor", engine::Color::White());
+  Node& node = Spawn(R"({"components": [{"type": "Engine.ParticleRenderer"}, {"type": "RendererMaterialContro"}]})");
+  auto& renderer = *node.GetComponent<engine::ParticleRenderer>();
+  renderer.SetSharedMaterial(shared);
+  Step();
+
+  auto& control = *node.GetComponent<RendererMaterialContro>();
+  control.UpdateTextureTintColor(1, 0, 0, 0.5f);
+  control.UpdateTextureOffsetValue(0.25f, 0);
+  const auto own = renderer.material();
+  ASSERT_NE(own, shared);
+  EXPECT_EQ(shared->GetColor("_Tintcolor"), (engine::Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(own->GetColor("_Tintcolor"), engine::Color::White());
+  EXPECT_EQ(own->GetTextureOffset("_ParticleTexture"), engine::Vector2(0.25f, 0));
+  EXPECT_EQ(shared->GetTextureOffset("_ParticleTexture"), engine::Vector2());
 }
 
 TEST_F(EffectsTest, TheSectionTimerIsSilentUntilSwitchedOnAndThenReportsEverySectionItHasSeen) {

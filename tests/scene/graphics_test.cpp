@@ -57,5 +57,15 @@ TEST_F(GraphicsTest, CameraDepthReachesTheSceneCamera) {
   EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureMode::Depth);
 }
 
+TEST_F(GraphicsTest, ScriptsSwitchACamerasDepthThroughItsComponent) {
+  const auto camera = cameras().SceneCamera();
+  Lua(R"(depthMode = Game.CameraX.CameraManager.Instance.SceneCamera:GetComponent("WaterCameraDepthModeSet")
+         depthMode.IsDepth = false)");
+  EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureMode::None);
+  EXPECT_EQ(Lua("return depthMode.IsDepth"), engine::Value(false));
+  Lua("depthMode.IsDepth = true");
+  EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureMode::Depth);
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -83,8 +83,30 @@ TEST(Secrets, AreMaskedWhereverTheyStand) {
       {R"({"password":"cut sho)", R"({"password":"***")"},
       {R"({"password":)", R"({"password":"***")"},
       {"", ""},
+      // Session keys, signatures, authorisation codes and receipts, by the names the partners give them.
+      {R"({"sessionKey":"k1","session_key":"k2","sign":"s1","paySign":"s2","signal":-50,"author":"a"})",
+       R"({"sessionKey":"***","session_key":"***","sign":"***","paySign":"***","signal":-50,"author":"a"})"},
+      {R"({"paysign":{"prepayid":"p","noncestr":"n"},"authCode":"c","Authorization":"Bearer b","receipt":"r"})",
+       R"({"paysign":"***","authCode":"***","Authorization":"***","receipt":"***"})"},
+      {"resultStatus=9000;auth_code=c1;user_id=7", "resultStatus=9000;auth_code=***;user_id=7"},
+      {"code=0,uid=5,token=t1,name=x", "code=0,uid=5,token=***,name=x"},
+      {R"(partner="2088"&sign_type="RSA2"&sign="s+/=")", R"(partner="2088"&sign_type=***&sign=***)"},
   };
   for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text), masked);
+}
+
+TEST(Secrets, ABareListShowsOnlyThePiecesAskedFor) {
+  const int resultCode[] = {0};
+  const std::pair<const char*, const char*> cases[] = {
+      {"0", "0"},
+      {"0,u1,t1", "0,***,***"},
+      {"1,,t1", "1,,***"},
+      {"0,u1,dG9rZW4=,abc==", "0,***,***,***"},
+      {"code=0,token=t1", "code=0,token=***"},
+      {"sign=s1,7,uid=5", "sign=***,***,uid=5"},
+      {R"({"code":0,"session_key":"k"})", R"({"code":0,"session_key":"***"})"},
+  };
+  for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text, resultCode), masked);
 }
 
 TEST_F(WebHelpers, TextsAndPicturesAreFetched) {

@@ -9,6 +9,7 @@
 #include "foundation/files/file_tools.h"
 #include "platform/pay/purchase_ser_post.h"
 #include "scene/capture/screen_shot_tool.h"
+#include "shell/web/secrets.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PluginTool::SetScreenshotImage(engine::Image* image) {
 }
 
 void PluginTool::ReqRechargeMoney(const std::string& roleData, const std::string& payData) {
-  engine::LogError("   payData  " + payData);
+  engine::LogError("   payData  " + Tools::Web::WithoutSecrets(payData));
   PurchaseSerPost::Instance()->CallWXPrepay(roleData, payData);
 }
 

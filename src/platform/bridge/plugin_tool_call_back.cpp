@@ -64,6 +64,13 @@ void PluginToolCallBack::Relay(std::string_view answer, std::string_view event, 
   Raise(event, text);
 }
 
+void PluginToolCallBack::RelayAccount(std::string_view answer, std::string_view event, Text text) {
+  // A bare list names none of its pieces, and a session's token may be any of them but the result code.
+  static constexpr int kResultCode[] = {0};
+  LogInfo(fmt::format("{}: {}", answer, Tools::Web::WithoutSecrets(text.value_or(""), kResultCode)));
+  Raise(event, text);
+}
+
 // The device.
 
 void PluginToolCallBack::WifiInfo(String value) {

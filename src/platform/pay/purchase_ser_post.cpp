@@ -63,10 +63,13 @@ std::string PictureAsBase64(const engine::MaybeText& path) {
 
 }  // namespace
 
-PayRequests::Order PurchaseSerPost::BeginPurchase(String roleData, String payData) {
+void PurchaseSerPost::BeginPurchase(String payData) {
   _payType = engine::Parse<int>(Piece(payData, kPayType));
   _subjectId = Piece(payData, kSubjectId);
   _payMoney = engine::Parse<int>(Piece(payData, kPrice));
+}
+
+PayRequests::Order PurchaseSerPost::TakeOrder(String roleData, String payData) {
   _curRoleData = roleData;
   _serverStr = PayRequests::ServerSign(roleData);
   return {_payMoney, _subjectId, Piece(payData, kGameFlowId), Piece(payData, kServerHttp)};
@@ -77,9 +80,10 @@ PayRequests::Payment PurchaseSerPost::CurrentPayment(bool paySign) const {
 }
 
 void PurchaseSerPost::CallWXPrepay(String roleData, String payData) {
-  const PayRequests::Order order = BeginPurchase(roleData, payData);
+  BeginPurchase(payData);
   if (_payType == kWeChatPay) postUrl = Piece(payData, kBaseUrl) + GetWXPayUrl();
   if (_payType == kAlipay) postUrl = Piece(payData, kBaseUrl) + GetAlipayPayUrl();
+  const PayRequests::Order order = TakeOrder(roleData, payData);
 
   Post(postUrl, PayRequests::AndroidPrepay(roleData, order, _payType == kWeChatPay), [this](const auto& answer) {
     _prePayJsonData = answer;
@@ -114,10 +118,11 @@ void PurchaseSerPost::CallAndroidPayBackUrl(Text resultText, int result) {
 }
 
 void PurchaseSerPost::CallIOSPrepay(String roleData, String payData) {
-  const PayRequests::Order order = BeginPurchase(roleData, payData);
+  BeginPurchase(payData);
   _isSendBox = engine::Parse<int>(Piece(payData, kSandbox));
   _iosProductId = Piece(payData, kAppStoreProduct);
   postUrl = Piece(payData, kBaseUrl) + GetIOSPayUrl();
+  const PayRequests::Order order = TakeOrder(roleData, payData);
 
   Post(postUrl, PayRequests::AppStorePrepay(roleData, order, _iosProductId, _isSendBox != 0),
        [this](const auto& answer) {
@@ -145,7 +150,7 @@ void PurchaseSerPost::CallFeedbackQuestion(String url, Text platform_ident, Text
                                            Text img_base, Text) {
   const std::string body = PayRequests::FeedbackBody({platform_ident, service_ident, roleUid, wx_uuid, wx_name, wx_img,
                                                       error_title, error_desc, PictureAsBase64(img_base)});
-  engine::LogInfo("Web Req:" + WithoutSecrets(url) + ", data=" + body);
+  engine::LogInfo("Web Req:" + WithoutSecrets(url) + ", data=" + WithoutSecrets(body));
   const auto onResponse = [url](String text) {
     engine::LogInfo("Web Resp:" + WithoutSecrets(url) + ", text=" + WithoutSecrets(text));
     OnCallFeedbackQuestion(*JsonAnswer::Parse(text));

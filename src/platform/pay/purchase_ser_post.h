@@ -72,13 +72,18 @@ class PurchaseSerPost : public GameBase::SingletonExt::SingletonComponent<Purcha
   /// Aborts the pay posts in flight, which the scripts hear of once, as a failed payment.
   void OnQuit() override;
 
-  PayRequests::Order BeginPurchase(String roleData, String payData);
+  /// Takes the pay type, the subject and the price of a new purchase.
+  void BeginPurchase(String payData);
+  /// Takes the role list, and gives the order that the prepay sends. The purchase's address is set by then, so a
+  /// list that is too short throws after it has changed.
+  PayRequests::Order TakeOrder(String roleData, String payData);
   PayRequests::Payment CurrentPayment(bool paySign) const;
   void Post(String url, String body, OnAnswer callback = nullptr);
   engine::Routine AwaitAnswer(std::shared_ptr<engine::WebRequest> request, OnAnswer callback);
 
   std::string postUrl;
   int _payType = kWeChatPay;
+  std::string _payWayName = "wx";  // Not read.
   std::string _serverStr;
   std::string _subjectId = "1";
   std::string _orderId = "0";

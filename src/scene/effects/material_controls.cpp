@@ -33,7 +33,6 @@ void RendererMaterialContro::UpdateTextureOffsetValue(float x, float y) {
 
 void RendererMaterialContro::UpdateTextureTintColor(float r, float g, float b, float a) {
   Require(m2).SetColor("_Tintcolor", {r, g, b, a});
-  m->SetColor("_Tintcolor", {r, g, b, a});  // This renderer draws with its copy, and would miss the change.
 }
 
 void SortOrderTool::OnStart() { node().GetComponent<Renderer>()->sortingOrder = order; }

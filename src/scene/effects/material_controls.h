@@ -42,7 +42,8 @@ class RendererMaterialContro : public engine::Component {
  public:
   /// Of this renderer alone.
   void UpdateTextureOffsetValue(float x, float y);
-  /// Of the shared material, and so of every renderer that uses it.
+  /// Of the shared material, and so of every renderer that draws with it. This renderer draws with the copy it took
+  /// when it started, and keeps the tint it had.
   void UpdateTextureTintColor(float r, float g, float b, float a);
 
  private:

@@ -23,7 +23,8 @@ void RegisterSettings(engine::Types& types) {
       .Property("CameraDepth", &M::CameraDepth, &M::SetCameraDepth)
       .Property("IsCameraDepth", &M::IsCameraDepth, &M::SetIsCameraDepth);
   types.Component<WaterCameraDepthModeSet>("WaterCameraDepthModeSet")
-      .Field("_IsDepth", &WaterCameraDepthModeSet::_IsDepth);
+      .Field("_IsDepth", &WaterCameraDepthModeSet::_IsDepth)
+      .Property("IsDepth", &WaterCameraDepthModeSet::IsDepth, &WaterCameraDepthModeSet::SetIsDepth);
 }
 
 void RegisterPlanarWater(engine::Types& types) {

@@ -31,7 +31,7 @@ void GraphicsManager::SetShaderLOD(int value) {
   _ShaderLOD = value;
   State<Graphics>().maximumShaderLod = value;
   State<Preferences>().SetInt(ShaderLODPrefsKey, value);
-  LogInfo(fmt::format("ShaderLOD={}", value));
+  LogInfo(fmt::format("ShaderLOD={}", State<Graphics>().maximumShaderLod));
 }
 
 void GraphicsManager::SetWaterReflection(int value) {

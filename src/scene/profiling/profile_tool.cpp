@@ -29,7 +29,7 @@ constexpr std::array<KeywordSwitch, 6> kSwitches{{
     {"GLOBAL_NORMAL_OFF", "Is Global Normal Off: ", "Terrain Global Normal OFF"},
     {"_GI_OFF", "Is GI Off: ", "GI OFF"},
     {"_METALLIC_OFF", "Is METALLIC Off: ", "METALLIC OFF"},
-    {"_SPECULAR_OFF", "Is Specular Off: ", "SPECULAR OFF"},
+    {"_SPEC_OFF", "Is SPEC Off: ", "SPEC OFF"},
     {"_FRESNEL_OFF", "Is FRESNEL Off: ", "FRESNEL OFF"},
 }};
 
