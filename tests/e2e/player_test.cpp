@@ -52,4 +52,20 @@ TEST(Player, ASceneSwitchCollectsTheScriptsGarbageFirst) {
   EXPECT_THAT(outcome.out, HasSubstr("collected\nswitching\n"));
 }
 
+TEST(Player, APictureShownFromBase64LetsGoOfWhatNothingUses) {
+  const Outcome outcome = RunScript(R"(
+    require 'events'
+    local leftover = newproxy(true)
+    getmetatable(leftover).__gc = function() print("collected") end
+    leftover = nil
+    local image = UtilsForUI.CreateImageRect("Picture", nil).node:GetComponent("Image")
+    UtilsForUI.Base64String2Image(
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/iZk9HQAAAABJRU5ErkJggg==", image)
+    print("shown", image.sprite.texture.width)
+    Engine.Quit(0))",
+                                    {"--no-render"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("collected\nshown\t1\n"));
+}
+
 }  // namespace
