@@ -39,17 +39,34 @@ TEST(Player, TwoRunsWithOneSeedAreTheSame) {
   EXPECT_NE(run("--seed=6").out, first.out);
 }
 
-TEST(Player, ASceneSwitchCollectsTheScriptsGarbageFirst) {
-  const Outcome outcome = RunScript(R"(
+/// Runs `source` once there is garbage that prints "collected" when it goes.
+Outcome RunWithGarbage(const std::string& source) {
+  return RunScript(R"(
     require 'events'
     local leftover = newproxy(true)
     getmetatable(leftover).__gc = function() print("collected") end
     leftover = nil
+    )" + source,
+                   {"--no-render"});
+}
+
+TEST(Player, ASceneSwitchCollectsTheScriptsGarbageFirst) {
+  const Outcome outcome = RunWithGarbage(R"(
     Core.Scene.SceneManager.Instance:StartSwitchScene("lake", function() Engine.Quit(0) end)
-    print("switching"))",
-                                    {"--no-render"});
+    print("switching"))");
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr("collected\nswitching\n"));
+}
+
+TEST(Player, APictureShownFromBase64LetsGoOfWhatNothingUses) {
+  const Outcome outcome = RunWithGarbage(R"(
+    local image = UtilsForUI.CreateImageRect("Picture", nil).node:GetComponent("Image")
+    UtilsForUI.Base64String2Image(
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/iZk9HQAAAABJRU5ErkJggg==", image)
+    print("shown", image.sprite.texture.width)
+    Engine.Quit(0))");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr("collected\nshown\t1\n"));
 }
 
 }  // namespace

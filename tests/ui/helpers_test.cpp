@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/graphics/image.h"
 #include "support/build_paths.h"
 #include "ui/events_fixture.h"
@@ -58,6 +59,28 @@ TEST_F(EventsTest, AFailedPictureReadLeavesNoEarlierPictureToUpload) {
   bool said = false;
   for (const LogMessage& line : logged()) said |= line.text.starts_with("img to base64String error! ");
   EXPECT_TRUE(said);
+}
+
+TEST_F(EventsTest, ARebuiltScrollViewClipsItsContentAtOnceAndLeavesOtherCanvasesAlone) {
+  Node& view = Show(R"({"name": "View", "rect": {"sizeDelta": [100, 100]},
+      "components": [{"type": "Image"}, {"type": "RectMask"}, {"type": "ScrollView", "content": "View/Content"}],
+      "children": [{"name": "Content", "rect": {"sizeDelta": [100, 100]}, "children": [
+        {"name": "Cell", "rect": {"sizeDelta": [50, 50]}, "components": [{"type": "Image"}]}]}]})",
+                    "view");
+  Node& other = Spawn(R"({"name": "Other", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Pic", "rect": {"sizeDelta": [10, 10]}, "components": [{"type": "Image"}]}]})");
+  Step();
+  const Batcher& batches = root->GetComponent<Canvas>()->batcher();
+  ASSERT_EQ(batches.batchCount(), 2) << "the view and its clipped cell";
+
+  view.FindChild("Content/Cell")->rect()->SetAnchoredPosition({500, 0});
+  other.FindChild("Pic")->GetComponent<Image>()->SetColor(Color::Red());
+  const auto built = State<Canvases>().meshBuildCount();
+  Lua(R"(UtilsForUI.ScrollRebuild(view:GetComponent("ScrollView")))");
+  EXPECT_EQ(batches.batchCount(), 1) << "the cell is wholly outside the mask now";
+  EXPECT_EQ(State<Canvases>().meshBuildCount(), built) << "the other canvas's picture waits for the frame's layout";
+  Step();
+  EXPECT_GT(State<Canvases>().meshBuildCount(), built);
 }
 
 TEST_F(EventsTest, DigitImagesGetAChildEach) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/convert.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/control.h"
@@ -161,6 +162,47 @@ TEST_F(ScrollTest, RemovingAndRenumberingItemsChangesOnlyWhatTheyName) {
   EXPECT_EQ(calls, 7);
 }
 
+TEST_F(ScrollTest, RenumberingAtTheEndsOfTheIntegersWrapsRound) {
+  LoopVerticalScroll& list = ShowList();
+  list.CreateRangeItems(0, 6);
+  const struct {
+    int start, itemGoStart, count;
+    std::vector<int> indices;
+  } cases[] = {
+      {2147483647, 0, 2, {2147483647, -2147483648, 2, 3, 4, 5}},
+      {10, 1, 2147483647, {0, 11, 12, 13, 14, 15}},
+      {2147483646, 4, 2147483647, {0, 1, 2, 3, -2147483646, -2147483645}},
+  };
+  for (const auto& [start, itemGoStart, count, indices] : cases) {
+    list.UpdateItemsIndices(0, 0, 6);
+    list.UpdateItemsIndices(start, itemGoStart, count);
+    EXPECT_EQ(Indices(list), indices) << start << " " << itemGoStart << " " << count;
+  }
+  EXPECT_EQ(list.ItemGoList()[4]->name, "Item_-2147483646");
+}
+
+TEST_F(ScrollTest, ARangeOfMoreItemObjectsThanAListCanHoldIsRefusedBeforeAnyIsMade) {
+  ShowList();
+  Lua(R"(list = Engine.Node.Find("List"):GetComponent("UI.UIComponent.LoopVerticalScroll"))");
+  const struct {
+    const char* call;
+    bool refused;
+  } cases[] = {
+      {"list.maxLoopUsedCount = 2147483647; list:CreateRangeItems(0, 2147483647)", true},
+      {"list:CreateRangeItems(5, 10001)", true},
+      {"list.maxLoopUsedCount = 6; list:CreateRangeItems(0, 2147483647)", false},  // beyond the count: nothing
+  };
+  for (const auto& [call, refused] : cases) {
+    const std::string error = LuaError(call);
+    EXPECT_EQ(error.find("CreateRangeItems") != std::string::npos, refused) << call << ": " << error;
+    EXPECT_EQ(Lua("return #list.ItemGoList"), engine::Value(0)) << call;
+    Step(3);
+  }
+  Lua("list.maxLoopUsedCount = 20; list:CreateRangeItems(0, 20)");
+  Step(3);
+  EXPECT_EQ(Lua("return #list.ItemGoList"), engine::Value(20));
+}
+
 TEST_F(ScrollTest, AnElasticDragPastTheTopStretchesByTheRubberBandAndSpringsBack) {
   Node& view = Show(R"({"name": "View", "rect": {"sizeDelta": [200, 200]},
       "components": [{"type": "Image"}, {"type": "GuiScrollRect", "content": "Content", "horizontal": false,
@@ -318,6 +360,26 @@ TEST_F(CellsTest, ARowAndAColumnPlaceFixedCellsAndSizeThemselves) {
   EXPECT_EQ(Positions(column, 1), (std::vector<float>{0, -60, -120, -180}));
   EXPECT_EQ(column.GetCell(3)->name, "Template") << "a copy of the template";
   EXPECT_EQ(column.rect().sizeDelta().y, 230);
+}
+
+TEST_F(CellsTest, AColumnShownWithACountBelowZeroHidesEveryCell) {
+  // Scripts' integers wrap to 32 bits, so 4294967295 arrives as -1.
+  const struct {
+    const char* call;
+    int children;
+  } cases[] = {{"ShowCell(-1)", 0}, {"ShowCell(-1)", 3}, {"ShowCell(4294967295)", 3}, {"ShowCell(-2147483648)", 2}};
+  for (const auto& [call, children] : cases) {
+    auto& column = ShowGroup<CustomVerticalLayoutGroup>("CustomVerticalLayoutGroup", children);
+    Lua(std::string(R"(Engine.Node.Find("Group"):GetComponent("CustomVerticalLayoutGroup"):)") + call);
+    EXPECT_EQ(Positions(column, 1), std::vector<float>()) << call;
+    EXPECT_EQ(column.cells().size(), static_cast<std::size_t>(children)) << call;
+    EXPECT_EQ(column.GetHeight(), 10) << call;
+    engine::Destroy(column.node());
+    Step();
+  }
+  EXPECT_EQ(engine::Cast<float>(Lua(R"(local group = Engine.Node.New("x"):AddComponent("CustomVerticalLayoutGroup")
+    group:ShowCell(-1) return group:GetHeight())")),
+            0);
 }
 
 TEST_F(CellsTest, ARowShowsFewerCellsWithoutShrinkingAndCopiesTheTemplateForMore) {

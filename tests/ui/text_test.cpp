@@ -2,6 +2,7 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/widget_test.h"
 #include "shell/assets/shader_manager.h"
+#include "ui/scroll/gui_scroll_rect.h"
 #include "ui/text/replace_overlength_with_text.h"
 #include "ui/text/rich_text.h"
 #include "ui/text/text_outline.h"
@@ -93,6 +94,52 @@ TEST_F(TextTest, ALinkIsDrawnBlueAndAClickOnItsWordsReportsItsName) {
     engine::Destroy(shown.node());
     Step();
   }
+}
+
+TEST_F(TextTest, ScriptsReplaceTheLinkAndScrollEventsWithOthersOfTheirKindOrWithNil) {
+  const struct {
+    std::string type, member;
+    std::function<void(Node&)> fire;  // as the component raises it
+  } cases[] = {
+      {"RichText", "onHrefClick", [](Node& node) { node.GetComponent<RichText>()->m_OnHrefClick("shop"); }},
+      {"TextPic", "onHrefClick", [](Node& node) { node.GetComponent<TextPic>()->m_OnHrefClick("album"); }},
+      {"TextPic", "onBlankClick", [](Node& node) { node.GetComponent<TextPic>()->m_OnBlankClick(); }},
+      {"UI.UIComponent.GuiScrollRect", "onValueChanged",
+       [](Node& node) {
+         node.GetComponent<GuiScrollRect>()->onValueChanged({0, 1});
+       }},
+  };
+  for (const auto& [type, member, fire] : cases) {
+    SCOPED_TRACE(type + "." + member);
+    const std::string widget = R"(", "rect": {}, "components": [{"type": ")" + type + R"("}]})";
+    Node& target = Show(R"({"name": "Target)" + widget);
+    Node& source = Show(R"({"name": "Source)" + widget);
+    Lua(engine::ReplaceAll(engine::ReplaceAll(R"(
+      target = Engine.Node.Find("Target"):GetComponent("TYPE")
+      local source = Engine.Node.Find("Source"):GetComponent("TYPE")
+      heard = 0
+      target.MEMBER:AddListener(function() heard = heard + 100 end)
+      source.MEMBER:AddListener(function() heard = heard + 1 end)
+      target.MEMBER = source.MEMBER)",
+                                              "TYPE", type),
+                           "MEMBER", member));
+    fire(target);
+    EXPECT_EQ(Lua("return heard"), engine::Value(1)) << "only the listener of the event it was given";
+    Lua("target." + member + " = nil");
+    fire(target);
+    EXPECT_EQ(Lua("return heard"), engine::Value(1));
+    fire(source);
+    EXPECT_EQ(Lua("return heard"), engine::Value(2)) << "the other keeps its own";
+    engine::Destroy(target);
+    engine::Destroy(source);
+    Step();
+  }
+  Node& text = Show(R"({"name": "Text", "rect": {}, "components": [{"type": "RichText"}]})");
+  Node& scroll = Show(R"({"name": "Scroll", "rect": {}, "components": [{"type": "UI.UIComponent.GuiScrollRect"}]})");
+  EXPECT_THAT(LuaError(R"(Engine.Node.Find("Text"):GetComponent("RichText").onHrefClick =
+      Engine.Node.Find("Scroll"):GetComponent("UI.UIComponent.GuiScrollRect").onValueChanged)"),
+              testing::HasSubstr("onHrefClick: expected an event with the same arguments"));
+  EXPECT_TRUE(text.GetComponent<RichText>() && scroll.GetComponent<GuiScrollRect>());
 }
 
 TEST_F(TextTest, ALinkThatWrapsHasABoxOnEachLineAndEitherPartReportsIt) {

@@ -171,6 +171,34 @@ TEST_F(TweenAnimationTest, AListAnimatesAtMostItsShowCountInEitherOrder) {
   EXPECT_EQ(list.node().FindChild("Item_1")->rect()->anchoredPosition().x, 200);
 }
 
+TEST_F(TweenAnimationTest, StagesAndShowCountsAtTheEndsOfTheIntegersPlay) {
+  UiRect& a = Element("A");
+  UiRect& b = Element("B");
+  UiRect& holder = Element("Holder");
+  List(5).node().SetParent(holder.node());
+  const struct {
+    std::vector<Record> records;
+    std::size_t stages;
+    float end;
+  } cases[] = {
+      {{Stage(a, -2147483648, 0.3f)}, 1, 0.3f},
+      // The second record takes the key after the first one's, which wraps round.
+      {{Stage(a, 2147483647, 0.3f), Stage(b, 2147483647, 0.4f)}, 2, 0.4f},
+      // Every item but the last, as for any count above the container's: they start 0.1, 0.15, 0.2 and 0.25 in.
+      {{ListRecord(holder, ListAnimationMode::PlayTogether, 2147483647, true)}, 4, 0.55f},
+  };
+  for (const auto& [records, stages, end] : cases) {
+    notes.clear();
+    const float started = now();
+    anim.tweenAnimationInfos = records;
+    anim.PlayControllWindowAnim(7, Note("done"), NoteStage("stage"), true, std::nullopt, std::nullopt);
+    StepSeconds(1);
+    ASSERT_EQ(TimesOf("done").size(), 1u) << stages;
+    EXPECT_NEAR(TimesOf("done")[0] - started, end, kTolerance) << stages;
+    EXPECT_EQ(notes.size(), stages + 1) << stages;
+  }
+}
+
 TEST_F(TweenAnimationTest, AShorterPlayLeavesTheObjectsOfEarlierPlaysAlone) {
   UiRect& a = Element("A");
   UiRect& b = Element("B");

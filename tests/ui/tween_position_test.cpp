@@ -1,4 +1,5 @@
 #include "ui/tween/tween_position.h"
+#include "engine/core/convert.h"
 #include "engine/core/errors.h"
 #include "ui/tween/tween_tools.h"
 #include "ui/tween_fixture.h"
@@ -155,6 +156,53 @@ TEST_F(TweenPositionTest, EveryTweenBeginsFromTheRecordsStartValue) {
   EXPECT_EQ(box.localScale(), (Vector3{2, 2, 1}));
   // Queued after the scale: both the scale and the fade start when their delays end.
   EXPECT_FLOAT_EQ(com::game::TweenTool::GroupAlphaOf(box.node()).get().x, 0.25f);
+}
+
+TEST_F(TweenPositionTest, AScriptBuildsAndPlaysAWindowsAnimationThroughItsSequences) {
+  UiRect& a = Element("A");
+  UiRect& b = Element("B");
+  const Value ends = Lua(R"(
+    tp = Engine.Node.Find("Root"):GetComponent("TweenPosition")
+    function move(name, delay, duration, queued)
+      local record = TweenPosInfo.New()
+      record.animatype = AnimationType.ToMove
+      record.targetObject = Engine.Node.Find(name).transform
+      record.targetType = TweenTargetType.TargetByMove
+      record.IsAnchoredUsePosition = true
+      record.TargetEndVect3 = Engine.Vector3(100, 0, 0)
+      record.AnimaEase = 1
+      record.Delay, record.Duration, record.IsQueue = delay, duration, queued
+      return record
+    end
+    local seq = Engine.Sequence.New()
+    local insert, append = tp:PlayMoveAnimForLua(move("A", 0.1, 0.4, true), 0, 0, seq)
+    insert, append = tp:PlayMoveAnimForLua(move("B", 0.2, 0.6, false), insert, append, seq)
+    seq:InsertCallback(math.max(insert, append), function() done = Engine.Time.frameCount end)
+    seq:Play()
+    started = Engine.Time.frameCount
+    return string.format("%.2f %.2f", insert, append))");
+  EXPECT_EQ(ends, Value("0.80 0.50"));
+  StepSeconds(0.55f);
+  EXPECT_EQ(a.anchoredPosition().x, 100);
+  EXPECT_GT(b.anchoredPosition().x, 0);
+  EXPECT_LT(b.anchoredPosition().x, 100);
+  StepSeconds(0.4f);
+  EXPECT_EQ(b.anchoredPosition().x, 100);
+  EXPECT_NEAR(Cast<double>(Lua("return (done - started) / 30")), 0.8, kTolerance);
+
+  // One set as the close sequence is paused by the next open play, which leaves its own where scripts can reach it.
+  Lua(R"(closing = Engine.Sequence.New()
+    tp:PlayMoveAnimForLua(move("A", 0, 1, true), 0, 0, closing)
+    closing:Play()
+    tp.closeWindowSeq = closing)");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Lua("return tp.closeWindowSeq == closing"), Value(true));
+  EXPECT_EQ(Lua("tp:PlayOpenWindowAnim() return tp.openWindowSeq ~= nil and tp.openWindowSeq ~= closing"), Value(true));
+  const float at = a.anchoredPosition().x;
+  EXPECT_GT(at, 100);
+  StepSeconds(1);
+  EXPECT_EQ(a.anchoredPosition().x, at);
+  EXPECT_EQ(Lua("return closing.isPlaying"), Value(false));
 }
 
 }  // namespace

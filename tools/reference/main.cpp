@@ -21,7 +21,11 @@ the class's header says what they do. A class also has the members of its base. 
 and brackets one that may be left out.
 )";
 
-std::string Brief(std::string types) { return ReplaceAll(ReplaceAll(types, " or nil", "?"), "Engine.", ""); }
+/// "or nil" becomes one "?", however often a type says it: an optional list of items that may be nil says it twice.
+std::string Brief(std::string types) {
+  for (std::string before; before != types;) types = ReplaceAll(before = types, " or nil or nil", " or nil");
+  return ReplaceAll(ReplaceAll(types, " or nil", "?"), "Engine.", "");
+}
 
 void PrintList(std::string_view heading, const Entries& entries) {
   if (!entries.empty()) fmt::print("- {}: `{}`\n", heading, Join(entries, "`, `"));

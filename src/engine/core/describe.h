@@ -100,6 +100,19 @@ class Description {
     return ReadOnly(name, [event](T& self) { return std::make_shared<EventViewOf<Args...>>(self, self.*event); });
   }
 
+  /// The same, for an event that scripts may also replace: with another of its kind, whose listeners it then has, or
+  /// with nil, which leaves it with none.
+  template <class C, class... Args>
+  Description& ReplaceableEvent(std::string_view name, engine::Event<Args...> C::*event) {
+    return Property(
+        name, [event](T& self) { return std::make_shared<EventViewOf<Args...>>(self, self.*event); },
+        [event](T& self, const EventView* other) {
+          const auto* same = dynamic_cast<const EventViewOf<Args...>*>(other);
+          if (other && !same) throw CastError("expected an event with the same arguments");
+          self.*event = same ? same->event() : engine::Event<Args...>();
+        });
+  }
+
   /// Called with a colon: a member function, or any function whose first parameter is the object. The names of Lua's
   /// metamethods ("__add", "__len", "__tostring") define operators; "__index" and "__newindex" get unknown keys.
   template <class F>

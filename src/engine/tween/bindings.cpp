@@ -57,6 +57,14 @@ void RegisterTweenTypes(Types& types) {
       .Method("Pause", &Tween::Pause)
       .Method("Play", &Tween::Play)
       .Method("Kill", &Tween::Kill, {false});
+  types.Class<Sequence, Tween>("Engine.Sequence")
+      .Static("New", [] { return Ref<Sequence>(tween::NewSequence()); })
+      .Method("Insert", [](Sequence& self, float time, Tween& tween) { self.Insert(time, tween); })
+      .Method("Append", [](Sequence& self, Tween& tween) { self.Append(tween); })
+      .Method("AppendInterval", [](Sequence& self, float seconds) { self.AppendInterval(seconds); })
+      .Method("InsertCallback",
+              [](Sequence& self, float time, Callback<> callback) { self.InsertCallback(time, std::move(callback)); })
+      .Method("AppendCallback", [](Sequence& self, Callback<> callback) { self.AppendCallback(std::move(callback)); });
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/bytes.h"
 #include "engine/core/describe.h"
 #include "engine/widgets/canvas/canvas.h"
-#include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/scroller.h"
 #include "engine/widgets/controls/toggle.h"
@@ -37,7 +36,7 @@ void UI::RegisterHelperTypes(Types& types) {
       .Static("SetResolutionFitType",
               [](ResolutionFitter& fitter, ResolutionFitterType type) { fitter.fitterType = type; })
       .Static("SetTextAlignment", &SetTextAlignment)
-      .Static("ScrollRebuild", [](Scroller&) { State<Canvases>().ForceUpdate(); })
+      .Static("ScrollRebuild", &ScrollRebuild)
       .Static("AddDropdownOptions",
               [](Dropdown& dropdown, DropdownOption& option) { dropdown.options.push_back(Object::Share(option)); })
       .Static("GetActiveToggle", [](ToggleGroup& group) { return group.ActiveToggles(); })

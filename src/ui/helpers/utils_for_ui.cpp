@@ -6,17 +6,22 @@
 #include "engine/core/date_time.h"
 #include "engine/core/digest.h"
 #include "engine/core/files.h"
+#include "engine/core/free_memory.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/canvas/canvases.h"
+#include "engine/widgets/controls/scroller.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/graphics/mask.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/widget.h"
 #include "foundation/logging/log.h"
 #include "scene/capture/screen_shot_tool.h"
+#include "shell/script/lua_scr_manager.h"
 #include "ui/layers/ui_layer_tree.h"
 #include "ui/widgets/button_effect_show_ctrl.h"
 #include "ui/widgets/sprite_manager.h"
@@ -227,6 +232,15 @@ void Base64String2Image(std::string_view base64, Image& image) {
   texture->LoadImage(FromBase64(base64));
   texture->wrap = TextureWrap::Clamp;
   image.SetSprite(std::make_shared<Sprite>(texture, Rect::FromCorners({}, texture->size())));
+  // An asset goes as soon as nothing holds it, so what may still hold the earlier picture is the scripts' garbage.
+  if (LuaState* lua = LuaScrManager::Instance().GetMainState()) lua->CollectGarbage();
+  ReturnFreeMemory();
+}
+
+void ScrollRebuild(Scroller& scroll) {
+  // Clipping is worked out as the canvas merges its graphics. A scroll view has nothing to rebuild once they are.
+  const Ref<RectMask> mask = scroll.node().GetComponent<RectMask>();
+  if (mask && mask->IsActive()) State<Canvases>().UpdateBatches(mask->node());
 }
 
 }  // namespace UtilsForUI

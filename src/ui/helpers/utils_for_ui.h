@@ -14,6 +14,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class Scroller;
 class Text;
 }  // namespace engine
 
@@ -83,7 +84,11 @@ void CompressImage(const std::string& path, const engine::Callback<void(engine::
 /// Keeps the file's bytes for `GetBase64String`. A failure is an info line, and leaves nothing kept.
 void Image2Base64String(const engine::MaybeText& path);
 const engine::MaybeText& GetBase64String();
-/// Shows a PNG or JPEG picture. Throws a FormatError for text that is not Base64.
+/// Shows a PNG or JPEG picture, then lets go of what nothing uses any more: the scripts' garbage, and the heap's free
+/// pages. Throws a FormatError for text that is not Base64.
 void Base64String2Image(std::string_view base64, engine::Image& image);
+
+/// Clips the content of the scroll view at once, when the view has a rectangular mask; no other canvas is touched.
+void ScrollRebuild(engine::Scroller& scroll);
 
 }  // namespace UtilsForUI

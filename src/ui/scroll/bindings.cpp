@@ -31,6 +31,7 @@ Description<Group> DescribeCells(Types& types, std::string_view name) {
 void UI::RegisterScrollTypes(Types& types) {
   const auto none = [](GuiScrollRect&) { return -1.f; };
   types.Component<GuiScrollRect, Scroller>("UI.UIComponent.GuiScrollRect")
+      .ReplaceableEvent("onValueChanged", &GuiScrollRect::onValueChanged)
       .ReadOnly("minWidth", none)
       .ReadOnly("preferredWidth", none)
       .ReadOnly("flexibleWidth", none)

@@ -1,5 +1,6 @@
 #include "ui/scroll/custom_layout_group.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/errors.h"
@@ -96,7 +97,8 @@ void CustomVerticalLayoutGroup::ShowCell(int count) {
     endPos = EndAfter(cell);
   }
   Resize();
-  for (int i = count; i < listed; ++i) {
+  // A count below 0 shows no cell, and hides them all.
+  for (int i = std::max(count, 0); i < listed; ++i) {
     if (cellList[i]) cellList[i]->node().SetActive(false);
   }
 }

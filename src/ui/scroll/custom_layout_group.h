@@ -16,7 +16,7 @@ class CustomLayoutGroup : public engine::Widget {
   float space = 0;
   engine::Ref<engine::Node> orgGo;
 
-  /// Shows the first `count` cells, copying `orgGo` for those that are missing.
+  /// Shows the first `count` cells, copying `orgGo` for those that are missing; a count below 0 shows none.
   virtual void ShowCell(int count) = 0;
   /// Places the object as the next cell, under the group; it does not become one of the listed cells.
   void AddCell(engine::Node& object);

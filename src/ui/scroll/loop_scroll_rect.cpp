@@ -1,9 +1,12 @@
 #include "ui/scroll/loop_scroll_rect.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/world/template.h"
 #include "ui/scroll/scroll_item_index.h"
 
@@ -171,6 +174,10 @@ void LoopScrollRect::RemoveItemAt(int index) {
 
 void LoopScrollRect::CreateRangeItems(int startIndex, int endIndex) {
   if (startIndex < 0 || startIndex >= endIndex || endIndex > maxLoopUsedCount) return;
+  if (endIndex > kMaxItemObjects) {
+    throw engine::RangeError(
+        fmt::format("a list holds at most {} item objects, and {} were asked for", kMaxItemObjects, endIndex));
+  }
   if (!content || !_originPrefabItem) return;
   for (int position = startIndex; position < endIndex; ++position) {
     if (position >= static_cast<int>(_itemGoList.size())) NewItemAtEnd();
@@ -180,8 +187,11 @@ void LoopScrollRect::CreateRangeItems(int startIndex, int endIndex) {
 void LoopScrollRect::UpdateItemsIndices(int startIndex, int itemGoStartIndex, int count) {
   const int size = static_cast<int>(_itemGoList.size());
   if (startIndex < 0 || itemGoStartIndex < 0 || itemGoStartIndex >= size) return;
-  for (int position = itemGoStartIndex; position < itemGoStartIndex + count && position < size; ++position) {
-    if (const Ref<Node>& item = _itemGoList[position]) GetScrollItemIndexCom(*item).SetIndex(startIndex + position);
+  // Indices wrap round at 32 bits, as the scripts' integers do.
+  for (int position = itemGoStartIndex; position - itemGoStartIndex < count && position < size; ++position) {
+    if (const Ref<Node>& item = _itemGoList[position]) {
+      GetScrollItemIndexCom(*item).SetIndex(engine::WrappingAdd(startIndex, position));
+    }
   }
 }
 

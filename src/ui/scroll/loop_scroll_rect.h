@@ -31,8 +31,13 @@ class LoopScrollRect : public GuiScrollRect {
 
   /// Replaces the earlier callback; an empty one clears it.
   void SetItemIndexCallback(ItemIndexCallback callback) { _itemIndexCallback = std::move(callback); }
+  /// A list needs about as many item objects as its view shows, and each is a copy of the template: a range that
+  /// reaches beyond this many is refused before anything is made.
+  static constexpr int kMaxItemObjects = 10000;
+
   /// Adds items at the end for the list positions from `startIndex` up to `endIndex`, which must lie within
-  /// 0 <= start < end <= `maxLoopUsedCount`; otherwise nothing happens.
+  /// 0 <= start < end <= `maxLoopUsedCount`; otherwise nothing happens. Throws a RangeError, having made nothing, when
+  /// `endIndex` is above kMaxItemObjects.
   void CreateRangeItems(int startIndex, int endIndex);
   /// Gives the items from list position `itemGoStartIndex` on the indices `startIndex` + their position, without
   /// calling the callback.

@@ -282,6 +282,9 @@ void RegisterOlderWindowTween(Types& types) {
 
   auto type = types.Component<TweenPosition>("TweenPosition");
   type.Member("tweenPosInfos", &TweenPosition::tweenPosInfos)
+      .Property("openWindowSeq", &TweenPosition::openWindowSeq)
+      .Property("closeWindowSeq", &TweenPosition::closeWindowSeq)
+      .Property("windowControllSeq", &TweenPosition::windowControllSeq)
       .Method("PlayOpenWindowAnim", &TweenPosition::PlayOpenWindowAnim, {nullptr, true})
       .Method("PlayCloseWindowAnim", &TweenPosition::PlayCloseWindowAnim, {nullptr, true})
       .Method("PlayControllWindowAnim", &TweenPosition::PlayControllWindowAnim, {nullptr, true})

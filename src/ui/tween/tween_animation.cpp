@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
@@ -291,14 +292,14 @@ TweenAnimation::Built TweenAnimation::BuildControl(int animID, bool isAutoKill, 
   for (const Record& record : records) {
     if (!Playable(record.get(), WindowType::ControllWindow) || record->animIndex != animID) continue;
     const int stageNumber = record->animSubIndex;
-    const auto before = stageEnds.find(stageNumber - 1);
+    const auto before = stageEnds.find(WrappingSubtract(stageNumber, 1));
     const float begin = before == stageEnds.end() ? 0 : before->second;
     float end = begin;
     if (record->isOpenListItem) {
       ExpandList(*record, animID, isAutoKill, stage, endText, key, end, built);
     } else {
       const TweenUIAnimationInfo copy = *record;
-      key = key == -1 ? copy.animSubIndex : key + 1;
+      key = key == -1 ? copy.animSubIndex : WrappingAdd(key, 1);
       StoreControl(animID, key, copy, CreateRecordTween(copy, isAutoKill, stage, endText), begin + copy.delay);
       built.keys.push_back(key);
       end = begin + copy.delay + copy.duration;
@@ -320,7 +321,9 @@ void TweenAnimation::ExpandList(const TweenRecordFields& record, int animID, boo
   const int children = container->childCount();
   std::vector<int> numbers;
   if (record.isMinToMax) {
-    for (int number = 1; number < std::min(record.listShowCount + 1, children); ++number) numbers.push_back(number);
+    // The same bound as min(listShowCount + 1, children), without the sum that overflows.
+    const int bound = std::min(record.listShowCount, children - 1) + 1;
+    for (int number = 1; number < bound; ++number) numbers.push_back(number);
   } else {
     for (int number = std::min(record.listShowCount, children); number >= 1; --number) numbers.push_back(number);
   }
@@ -336,7 +339,7 @@ void TweenAnimation::ExpandList(const TweenRecordFields& record, int animID, boo
     static_cast<TweenRecordFields&>(copy) = record;
     copy.targetObject = item;
     const Ref<Tween> tween = CreateRecordTween(copy, isAutoKill, stage, endText);
-    ++key;
+    key = WrappingAdd(key, 1);
     if (record.listAnimationMode == ListAnimationMode::PlayNextAtFinishLast) {
       if (first) start += record.delay;
       start += record.listDelayTime;

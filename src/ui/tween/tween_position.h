@@ -70,6 +70,8 @@ class TweenPosition : public engine::Component {
 
   Records tweenPosInfos;
 
+  /// The last sequence of each window type, as a play built it or as a script set it: an open play pauses whatever
+  /// `closeWindowSeq` holds.
   engine::Ref<engine::Sequence> openWindowSeq, closeWindowSeq, windowControllSeq;
   /// By control animation and stage; the first record of a stage stays.
   std::map<int, std::map<int, Record>> tweenPosDic;

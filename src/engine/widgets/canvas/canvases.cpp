@@ -60,6 +60,13 @@ void Canvases::RebuildAllMeshes() {
   anyMeshDirty_ = true;
 }
 
+void Canvases::UpdateBatches(const Node& node) {
+  if (updating_ || State<Layouts>().rebuilding()) return;
+  Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
+  while (canvas && !canvas->isSorted()) canvas = canvas->parentCanvas();
+  if (canvas && canvas->isShown()) canvas->batcher_.Update(*canvas);
+}
+
 std::vector<Ref<Canvas>> Canvases::BackToFront() {
   std::vector<Ref<Canvas>> sorted;
   canvases_.ForEach([&sorted](Canvas& canvas) {

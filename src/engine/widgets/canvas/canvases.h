@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Node;
 
 /// Brings every canvas up to date in the Layout phase: `State<Canvases>()`. Only what has changed is redone.
 class Canvases {
@@ -23,6 +24,9 @@ class Canvases {
   std::vector<Ref<Canvas>> BackToFront();
   /// For changes that no graphic can see coming, such as a glyph atlas that has been laid out anew.
   void RebuildAllMeshes();
+  /// Merges the graphics of the sorted canvas that draws `node` again, now, so that they take its masks' clipping as
+  /// it stands. Nothing else is laid out or built. From inside an update it does nothing.
+  void UpdateBatches(const Node& node);
 
   /// How many graphics have built their mesh so far.
   std::uint64_t meshBuildCount() const { return meshBuildCount_; }
