@@ -66,6 +66,16 @@ TEST_F(HarnessTest, TheKeysWalkForward) {
   EXPECT_THAT(Spot(), Near({-3, 0, 0}, 0.01f));
 }
 
+// The keys give the agent no path, and that is no arrival: a halt would release the agent that is held here.
+TEST_F(HarnessTest, AWalkByTheKeysIsNotHaltedOnTheWay) {
+  auto& agent = *harness->node().GetComponent<engine::NavAgent>();
+  agent.isStopped = true;
+  engine::State<engine::Input>().FeedKey(engine::Key('w'), true);
+  Step(3);
+  EXPECT_TRUE(harness->IsMoving() && IsRunning());
+  EXPECT_TRUE(agent.isStopped);
+}
+
 TEST_F(HarnessTest, TheDebugPathCanBeWalkedCornerByCorner) {
   harness->DoStartAutoFindPath({3, 0, 2});
   EXPECT_THROW(harness->DoMove(), engine::Error);
