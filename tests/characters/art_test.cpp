@@ -1,8 +1,11 @@
+#include "characters/art/character_ctrl_drive_lua.h"
 #include "characters/art/fx_player.h"
 #include "characters/art/test_path_finding.h"
 #include "characters/characters_test.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "player/register_types.h"
+#include "shell/script/lua_scr_manager.h"
 
 namespace testing_support {
 namespace {
@@ -15,6 +18,13 @@ TEST_F(CharactersTest, AnFxPlayerFollowsOnItsFreeAxesForItsFrames) {
   EXPECT_TRUE(fx.activeSelf());
   Step();
   EXPECT_FALSE(fx.activeSelf());
+}
+
+TEST_F(CharactersTest, AnArtDriverWithoutItsRootCanvasStartsNoScripts) {
+  ConnectServices();
+  Spawn(R"({"name": "ArtDriver", "components": [{"type": "ArtHelper.CharacterCtrlDriveLua"}]})");
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("'ArtDriver' has no child 'GuiRootCanvas'")));
+  EXPECT_EQ(LuaScrManager::Instance().GetMainState(), nullptr);
 }
 
 TEST(CameraPitch, IsClampedOnBothSidesOfLevel) {
