@@ -12,11 +12,13 @@
 #include "engine/device/application.h"
 #include "engine/device/paths.h"
 #include "engine/device/screen.h"
+#include "engine/device/settings.h"
 #include "engine/device/window.h"
 #include "engine/input/replay.h"
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
+#include "player/register_types.h"
 
 namespace player {
 namespace {
@@ -24,6 +26,8 @@ namespace {
 using engine::State;
 
 constexpr const char* kFirstScene = "Boot";
+/// A setting that opens another scene of the built-in resources first, such as the sample's "ArtScene".
+constexpr const char* kFirstSceneSetting = "player.firstScene";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -50,9 +54,11 @@ Player::Player(Options options) : options_(std::move(options)) {
   SetUpDevice();
   engine::Random::Seed(options_.seed.value_or(std::random_device()()));
   if (options_.input) PlayInput(*options_.input);
+  ConnectServices();
 
-  if (!State<engine::Library>().LoadScene(kFirstScene, engine::LoadSceneMode::Single)) {
-    throw engine::ContentError("the first scene cannot be opened");
+  const std::string first = State<engine::Settings>().Text(kFirstSceneSetting, kFirstScene);
+  if (!State<engine::Library>().LoadScene(first, engine::LoadSceneMode::Single)) {
+    throw engine::ContentError("the first scene '" + first + "' cannot be opened");
   }
 }
 

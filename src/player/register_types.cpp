@@ -1,6 +1,7 @@
 #include "player/register_types.h"
 
 #include "aquarium/bindings.h"
+#include "characters/art/character_ctrl_drive_lua.h"
 #include "characters/bindings.h"
 #include "engine/animation/bindings.h"
 #include "engine/assets/bindings.h"
@@ -21,9 +22,11 @@
 #include "foundation/bindings.h"
 #include "platform/bindings.h"
 #include "scene/bindings.h"
+#include "scene/camera/camera_manager.h"
 #include "shell/bindings.h"
 #include "shell/startup/bindings.h"
 #include "ui/bindings.h"
+#include "ui/layers/ui_layer_tree.h"
 
 void RegisterAllTypes() {
   if (!engine::TypeInfo::All().empty()) return;
@@ -54,4 +57,13 @@ void RegisterAllTypes() {
   RegisterPlatformTypes(types);
 
   RegisterStartupTypes(types);
+}
+
+void ConnectServices() {
+  using Game::CameraX::CameraManager;
+  ArtHelper::SetArtSceneUI({
+      .rootCanvasName = std::string(UI::UIFramework::kRootCanvasName),
+      .initLayerTree = [](engine::Node& root) { UI::UIFramework::UILayerTree::Instance().Init(root); },
+      .uiCamera = [] { return CameraManager::Exists() ? CameraManager::Instance().UICamera() : nullptr; },
+  });
 }

@@ -1,8 +1,11 @@
+#include "characters/art/character_ctrl_drive_lua.h"
 #include "characters/art/fx_player.h"
 #include "characters/art/test_path_finding.h"
 #include "characters/characters_test.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "player/register_types.h"
+#include "shell/script/lua_scr_manager.h"
 
 namespace testing_support {
 namespace {
@@ -15,6 +18,13 @@ TEST_F(CharactersTest, AnFxPlayerFollowsOnItsFreeAxesForItsFrames) {
   EXPECT_TRUE(fx.activeSelf());
   Step();
   EXPECT_FALSE(fx.activeSelf());
+}
+
+TEST_F(CharactersTest, AnArtDriverWithoutItsRootCanvasStartsNoScripts) {
+  ConnectServices();
+  Spawn(R"({"name": "ArtDriver", "components": [{"type": "ArtHelper.CharacterCtrlDriveLua"}]})");
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("'ArtDriver' has no child 'GuiRootCanvas'")));
+  EXPECT_EQ(LuaScrManager::Instance().GetMainState(), nullptr);
 }
 
 TEST(CameraPitch, IsClampedOnBothSidesOfLevel) {
@@ -64,6 +74,16 @@ TEST_F(HarnessTest, TheKeysWalkForward) {
   Step(3);
   EXPECT_TRUE(IsRunning());
   EXPECT_THAT(Spot(), Near({-3, 0, 0}, 0.01f));
+}
+
+// The keys give the agent no path, and that is no arrival: a halt would release the agent that is held here.
+TEST_F(HarnessTest, AWalkByTheKeysIsNotHaltedOnTheWay) {
+  auto& agent = *harness->node().GetComponent<engine::NavAgent>();
+  agent.isStopped = true;
+  engine::State<engine::Input>().FeedKey(engine::Key('w'), true);
+  Step(3);
+  EXPECT_TRUE(harness->IsMoving() && IsRunning());
+  EXPECT_TRUE(agent.isStopped);
 }
 
 TEST_F(HarnessTest, TheDebugPathCanBeWalkedCornerByCorner) {

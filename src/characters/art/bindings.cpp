@@ -1,6 +1,8 @@
 #include "characters/bindings.h"
 
 #include "characters/art/art_proxies.h"
+#include "characters/art/art_scene_assets.h"
+#include "characters/art/character_ctrl_drive_lua.h"
 #include "characters/art/fx_player.h"
 #include "characters/art/test_path_finding.h"
 #include "engine/core/describe.h"
@@ -21,7 +23,12 @@ void DescribeRigProps(engine::Types& types, std::string_view name) {
 }  // namespace
 
 void RegisterArtTypes(engine::Types& types) {
+  using ArtHelper::CharacterCtrlDriveLua;
   using Avatar::TestPathFinding;
+  types.Component<CharacterCtrlDriveLua>("ArtHelper.CharacterCtrlDriveLua")
+      .Field("_rootCanvas", &CharacterCtrlDriveLua::_rootCanvas);
+  types.Component<ArtHelper::ArtSceneAssets>("ArtHelper.ArtSceneAssets")
+      .Field("driver", &ArtHelper::ArtSceneAssets::driver);
   types.Component<Avatar::CharacterAnimController>("Avatar.CharacterAnimController");
   types.Component<TestPathFinding>("Avatar.TestPathFinding")
       .Field("avatarHeight", &TestPathFinding::avatarHeight)

@@ -119,8 +119,8 @@ void TestPathFinding::Halt() {
 }
 
 void TestPathFinding::StopOnArrival() {
-  const std::vector<Vector3>& corners = _pathFindAgent->corners();
-  if (!corners.empty() && engine::Distance(transform().position(), corners.back()) > kArrivalDistance) return;
+  // The destination, not the path, which a walk by the keys does not have.
+  if (engine::Distance(transform().position(), _pathFindAgent->destination()) > kArrivalDistance) return;
   Halt();
   _isAutoFindPath = false;
   _pathFindAgent->ClearPath();

@@ -41,6 +41,8 @@ class NavAgent : public Component {
   bool hasPath() const { return nextCorner_ < path_.corners.size(); }
   /// Of the latest path, walked or not; none after ClearPath.
   const std::vector<Vector3>& corners() const { return path_.corners; }
+  /// The point that the latest accepted SetDestination asked for; ClearPath keeps it. Zero before the first.
+  Vector3 destination() const { return destination_; }
   /// Along the path; 0 without one.
   float RemainingDistance();
   Vector3 velocity() const { return velocity_; }
