@@ -360,7 +360,7 @@ void Move(const std::string& source, const std::string& destinationDirectory) {
 }
 
 void CopyDirectory(const std::string& from, const std::string& to) {
-  // Each copy would be copied again, until the disk is full.
+  // It would take in the copies as they are made.
   if (LiesWithin(to, from)) {
     return engine::LogError(std::string(kTransferFailure) + to + ": the destination lies within the source " + from);
   }
