@@ -3,7 +3,6 @@
 #include "engine/core/describe.h"
 #include "engine/core/format.h"
 #include "foundation/logging/log_control.h"
-#include "foundation/logging/record_log.h"
 #include "foundation/logging/udebug.h"
 #include "foundation/objects/fps_counter.h"
 #include "foundation/objects/script_props_proxy.h"
@@ -62,7 +61,8 @@ void RegisterLogging(Types& types) {
       .Static("OpenLog", &LogControl::OpenLog)
       .Static("OpenRecordLog", &LogControl::OpenRecordLog)
       .Static("SetRecordLvl", &LogControl::SetRecordLvl);
-  types.Component<RecordLog>("RecordLog");
+  // RecordLog stays undescribed: a second one would start the file afresh and write every entry twice, so only
+  // LogControl adds it.
 }
 
 void RegisterSettings(Types& types) {

@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/device/paths.h"
 #include "foundation/files/enc_dec.h"
@@ -124,12 +127,30 @@ TEST_F(FileToolsTest, CopyingAndMovingLoseNothing) {
   EXPECT_EQ(ReadFile(folder / "new/place/b"), "a");
 }
 
-TEST_F(FileToolsTest, TreesAreCopiedIntoThemselvesAndMovedWithoutDotFiles) {
+TEST_F(FileToolsTest, TreesAreNeverCopiedIntoThemselves) {
+  Make({"d/x/f"});
+  ASSERT_EQ(symlink((folder / "d/x").c_str(), (folder / "link").c_str()), 0);
+  const std::filesystem::path start = std::filesystem::current_path();
+  const engine::ScopeExit back([&] { std::filesystem::current_path(start); });
+  std::filesystem::current_path(root);
+  for (const char* inside : {"d/x/copy", "d/x/copy/", "d", "./d/", "link/copy", "e/../d/copy"}) {
+    CopyDirectory("d", inside);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("拷贝文件夹出错"))) << inside;
+    CopyDirectory(root + "/link/..", inside);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("拷贝文件夹出错"))) << inside;
+  }
+  EXPECT_EQ(Tree(), "d/x/f");
+  CopyDirectory("d", "d2");
+  CopyDirectory("d/x", "d/y");
+  EXPECT_EQ(Tree(), "d/x/f d/y/f d2/x/f");
+}
+
+TEST_F(FileToolsTest, TreesAreMovedWithoutDotFiles) {
   Make({"d/.hidden", "d/x/f"});
-  CopyDirectory(folder / "d", folder / "d/x/copy");
-  EXPECT_EQ(Tree(), "d/.hidden d/x/copy/.hidden d/x/copy/x/f d/x/f");
+  MoveDirectory(folder / "d", folder / "d/x/moved");
+  EXPECT_EQ(Tree(), "d/.hidden d/x/moved/x/f");
   MoveDirectory(folder / "d", folder / "e");
-  EXPECT_EQ(Tree(), "d/.hidden d/x/copy/.hidden e/x/copy/x/f e/x/f");
+  EXPECT_EQ(Tree(), "d/.hidden e/x/moved/x/f");
 }
 
 TEST_F(FileToolsTest, DeletingSparesSvnAndNeverFollowsALink) {

@@ -175,6 +175,18 @@ TEST_F(LogTest, RecordedEntriesWaitThroughAPauseAndAFailure) {
   EXPECT_THAT(ReadFile(file), AllOf(StartsWith(mark + "before\n\n"), Not(HasSubstr("during"))));
 }
 
+TEST_F(LogTest, OnlyTheHostAddsARecordedLog) {
+  LogControl::Init(Node::Create("Root"));
+  LogControl::OpenRecordLog(true);
+  LogInfo("once");
+  for (const char* script : {R"(Engine.Node.Find("Root"):AddComponent("RecordLog"))",
+                             R"(Engine.Node.Find("Root"):GetComponent("RecordLog"))"}) {
+    EXPECT_THAT([&] { Lua(script); }, ThrowsMessage<ScriptError>(HasSubstr("no component 'RecordLog'"))) << script;
+  }
+  Step();
+  EXPECT_EQ(ReadFile(file), mark + "once\n\n");
+}
+
 TEST_F(LogTest, TheScriptsSwitchSilencesAllButPrint) {
   Lua(R"(local debug = GameBase.DebugExt.UDebug
          debug._enabled = false; debug.Log("flag only")

@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include "engine/device/settings.h"
 #include "shell/net/net_control.h"
 #include "support/shell_test.h"
@@ -145,6 +149,37 @@ TEST_F(Connection, ALossIsReportedOnceAndTheNextConnectionStartsClean) {
     EXPECT_THAT(Hear(1), ElementsAre(kLost));
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("65537 bytes")));
+}
+
+/// Of the option, as the system reports it on this process's socket that is connected to `port`.
+template <class T>
+T OptionOfSocketTo(int port, int level, int option) {
+  for (int socket = 0; socket < 1024; ++socket) {
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
+        ntohs(peer.sin_port) != port) {
+      continue;
+    }
+    T value{};
+    size = sizeof value;
+    EXPECT_EQ(getsockopt(socket, level, option, &value, &size), 0);
+    return value;
+  }
+  ADD_FAILURE() << "no socket is connected to " << port;
+  return {};
+}
+
+TEST_F(Connection, TheSocketKeepsAliveOftenAndStatesItsTimeOuts) {
+  Connect();
+  const int port = server.port();
+  EXPECT_EQ(OptionOfSocketTo<int>(port, SOL_SOCKET, SO_KEEPALIVE), 1);
+  EXPECT_EQ(OptionOfSocketTo<int>(port, IPPROTO_TCP, TCP_KEEPIDLE), 2);
+  EXPECT_EQ(OptionOfSocketTo<int>(port, IPPROTO_TCP, TCP_KEEPINTVL), 1);
+  const auto receive = OptionOfSocketTo<timeval>(port, SOL_SOCKET, SO_RCVTIMEO);
+  EXPECT_EQ(receive.tv_sec * 1000 + receive.tv_usec / 1000, 2000);
+  const auto send = OptionOfSocketTo<timeval>(port, SOL_SOCKET, SO_SNDTIMEO);
+  EXPECT_EQ(send.tv_sec * 1000 + send.tv_usec / 1000, 500);
 }
 
 TEST_F(Connection, AnAttemptThatFailsIsReportedOnlyWhenItHasAnOutcome) {

@@ -36,6 +36,9 @@ TEST_F(Timers, TickWhenTheyAreDue) {
       {"t:BeginTimer(0.5, 0, say'a', nil)", "..a.a.a."},
       {"t:BeginTimer(0, 0.01, say'a', nil)", "a.a.a.a.a."},
       {"t:BeginTimerForHost(0.25, 0.5, ScriptTimer.CALL_BACK(say'a'), nil)", "..a..a."},
+      {"t:BeginTimer(0, 0, say'a', say'e'); t:StopTimer(); t:BeginTimerForHost(0, 0, ScriptTimer.CALL_BACK(say'h'), "
+       "nil)",
+       "eah.ah.ah.ah.ah."},
       {"t:BeginTimer(0, 0, function() t:StopTimer(); t:StopTimer() end, say'e')", "e....."},
       {"t:BeginUpdateTimer(0, 0, say'a', say'e'); t:StopUpdateTimer()", "....."},
       {"ScriptTimer.New():BeginTimerDelay(0, say'l'); t:BeginUpdateTimer(0, 0, say'u', nil)", "ul.u.u.u.u."},
@@ -58,14 +61,14 @@ TEST_F(Timers, AFailingDelayStillStops) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
 }
 
-TEST_F(Timers, AStoppedTimerLetsGoOfItsFunctions) {
+TEST_F(Timers, AStoppedTimerLetsGoOfItsEndFunctions) {
   // Each function refers to its own timer, which the scripts then drop.
   Lua(R"(held = setmetatable({}, {__mode = "v"})
     for i, begin in ipairs({"BeginTimer", "BeginUpdateTimer"}) do
       local timer = ScriptTimer.New()
-      local tick = function() heard = heard .. tostring(timer) end
-      held[i] = tick
-      timer[begin](timer, 0, 0, tick, nil)
+      local ending = function() heard = tostring(timer) end
+      held[i] = ending
+      timer[begin](timer, 0, 0, nil, ending)
       timer:StopTimer()
     end)");
   Step();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/format.h"
@@ -252,6 +253,24 @@ TEST_F(ListLoader, GivesEachAddressTenAttempts) {
 
   const TcpServer silent;
   EXPECT_EQ(Download({"http://127.0.0.1:" + std::to_string(silent.port())}, false, 1), "failed");
+  EXPECT_THAT(TakeErrors(), SizeIs(10));
+}
+
+TEST_F(ListLoader, ARequestWaitsTheTimeOutInMillisecondsForTheAnswerAndForEachPiece) {
+  server.Handle("/late", [](const auto&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return HttpAnswer{"late"};
+  });
+  EXPECT_EQ(Download({server.Url("/late")}, false, 100), "failed");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(10), Each(StartsWith("httpRequestLoader load error:"))));
+
+  TcpServer stalling;
+  const std::jthread peer([&] {
+    stalling.Accept();
+    stalling.Write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc");
+  });
+  EXPECT_EQ(Download({"http://127.0.0.1:" + std::to_string(stalling.port())}, false, 100), "failed");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(10), Contains(StartsWith("下载文件读取错误："))));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "shell/assets/asset_type.h"
+#include "shell/assets/asset_url.h"
 
 namespace pack {
 namespace {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 using engine::ContentError;
 using engine::Json;
 using engine::Library;
-
-constexpr std::string_view kBundleExtension = ".bundle";
+namespace AssetURL = Core::Asset::AssetURL;
 
 bool IsBuiltIn(std::string_view path) { return path.starts_with(Library::kBuiltInFolder); }
 
@@ -46,7 +46,7 @@ Packer::Packer(const std::vector<std::string>& folders) {
       sources_[entry.path().lexically_relative(folder)] = engine::ReadFile(entry.path());
     }
   }
-  appInfo_ = Take("app.txt");
+  appInfo_ = Take(AssetURL::APPINFO_FILE);
   settings_ = Take(engine::kSettingsFile);
 }
 
@@ -78,7 +78,7 @@ std::vector<std::string> Packer::Check() {
 Packer::Key Packer::KeyOf(const std::string& path) {
   const int type = AssetTypeOf(path);
   const std::string below = path.substr(path.find('/') + 1);
-  const std::size_t bundleFolder = below.find(std::string(kBundleExtension) + "/");
+  const std::size_t bundleFolder = below.find(std::string(AssetURL::ASSETBUNDLE_EXTENSION) + "/");
   if (bundleFolder != below.npos) return {type, engine::ToLower(below.substr(0, bundleFolder))};
   return {type, engine::ToLower(below.substr(0, below.rfind('/') + 1) + engine::ResourceName(below))};
 }
@@ -91,10 +91,10 @@ void Packer::NoteReference(const std::string& from, const std::string& to) {
 }
 
 void Packer::Write(const std::string& out) const {
-  const fs::path bundles = fs::path(out) / "assets/bundles";
+  const fs::path bundles = fs::path(out) / "assets" / AssetURL::ASSET_DIR;
   fs::create_directories(bundles);
-  WriteIfChanged(bundles / "manifest.json", WriteBundles(bundles));
-  WriteIfChanged(bundles / "app.txt", appInfo_);
+  WriteIfChanged(bundles / AssetURL::ASSETMANIFEST_FILE, WriteBundles(bundles));
+  WriteIfChanged(bundles / AssetURL::APPINFO_FILE, appInfo_);
   WriteIfChanged(fs::path(out) / engine::kSettingsFile, settings_);
   WriteIfChanged(fs::path(out) / engine::kBuiltInBundleFile, engine::WriteArchive(builtIn_));
 }
@@ -106,7 +106,7 @@ std::string Packer::WriteBundles(const std::string& folder) const {
   for (const auto& [key, contents] : bundles_) {
     const std::string archive = engine::WriteArchive(contents.files);
     const std::string hash = engine::ToHex(engine::Sha256(archive));
-    WriteIfChanged(*current.insert(fs::path(folder) / (hash + std::string(kBundleExtension))).first, archive);
+    WriteIfChanged(*current.insert(fs::path(folder) / AssetURL::GetAssetFullName(hash)).first, archive);
 
     Json dependencies = Json::array();
     for (const Key& dependency : contents.dependencies) dependencies.push_back(toJson(dependency));
@@ -115,7 +115,8 @@ std::string Packer::WriteBundles(const std::string& folder) const {
   }
 
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == kBundleExtension && !current.contains(entry.path())) fs::remove(entry);
+    if (entry.path().extension() == AssetURL::ASSETBUNDLE_EXTENSION && !current.contains(entry.path()))
+      fs::remove(entry);
   }
   return Json{{"_AssetInfoList", entries}}.dump();
 }

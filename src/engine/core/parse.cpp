@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -26,6 +27,19 @@ std::errc ParseInto(std::string_view text, int base, T& number) {
   return result.ptr == end ? result.ec : std::errc::invalid_argument;
 }
 
+/// What an error may quote of a text that might be a token or a receipt: less than half of it, and four characters at
+/// most, with a mark where the rest was.
+std::string Masked(std::string_view text) {
+  constexpr std::ptrdiff_t kMostShown = 4;
+  const auto starts = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+  const std::ptrdiff_t shown = std::min(kMostShown, std::ranges::count_if(text, starts) / 2);
+  std::ptrdiff_t seen = 0;
+  for (std::size_t end = 0; end < text.size(); ++end) {
+    if (starts(text[end]) && seen++ == shown) return std::string(text.substr(0, end)) + "***";
+  }
+  return std::string(text);
+}
+
 }  // namespace
 
 template <class T>
@@ -38,8 +52,8 @@ template <class T>
 T Parse(std::string_view text, int base) {
   T number{};
   const std::errc problem = ParseInto(text, base, number);
-  if (problem == std::errc::result_out_of_range) throw OverflowError(fmt::format("'{}' is out of range", text));
-  if (problem != std::errc()) throw FormatError(fmt::format("'{}' is not a number", text));
+  if (problem == std::errc::result_out_of_range) throw OverflowError(fmt::format("'{}' is out of range", Masked(text)));
+  if (problem != std::errc()) throw FormatError(fmt::format("'{}' is not a number", Masked(text)));
   return number;
 }
 

@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/errors.h"
+
 // An "https://" server must show a trusted certificate for its name. Redirects are followed to http(s) only, and never
-// from https to http.
+// from https to http. A request with headers or a body of its own follows none to another host: it fails instead.
 namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -36,10 +38,22 @@ struct HttpHead {
   bool hasContentRange = false;
 };
 
+/// How long a streamed answer may keep silent; 0 or less for as long as it likes.
+struct HttpPatience {
+  int headMilliseconds = 0;   ///< From the start until the head of the answer.
+  int pauseMilliseconds = 0;  ///< From then on, between two pieces of the body.
+};
+
+/// An answer that kept silent for longer than its patience.
+struct HttpTimeoutError : IoError {
+  using IoError::IoError;
+};
+
 /// Blocks a worker thread while an answer streams in: `onHead` once, then `onBytes` for each piece. Returns at the
-/// clean end of the answer, or within a moment of a stop request. Throws an IoError when the transfer fails, and
-/// whatever the two functions throw.
+/// clean end of the answer, or within a moment of a stop request. Throws an IoError when the transfer fails, an
+/// HttpTimeoutError when it runs out of patience, and whatever the two functions throw.
 void StreamHttp(const HttpQuery& query, const std::function<void(const HttpHead&)>& onHead,
-                const std::function<void(std::string_view)>& onBytes, const std::stop_token& stop);
+                const std::function<void(std::string_view)>& onBytes, const std::stop_token& stop,
+                const HttpPatience& patience = {});
 
 }  // namespace engine

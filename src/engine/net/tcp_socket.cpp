@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -17,11 +20,26 @@ namespace {
 
 bool WouldBlock(int code) { return code == EAGAIN || code == EINTR; }
 
+template <class T>
+bool SetOption(int socket, int level, int option, const T& value) {
+  return setsockopt(socket, level, option, &value, sizeof value) == 0;
+}
+
+/// Whole seconds, rounded up.
+int Seconds(int milliseconds) { return std::max(1, (milliseconds + 999) / 1000); }
+
+timeval TimeValue(int milliseconds) { return {.tv_sec = milliseconds / 1000, .tv_usec = milliseconds % 1000 * 1000}; }
+
+/// True when the option is to be left alone, or has been set.
+bool SetIfGiven(int socket, int level, int option, int milliseconds, auto convert) {
+  return milliseconds <= 0 || SetOption(socket, level, option, convert(milliseconds));
+}
+
 }  // namespace
 
 SocketError::SocketError(int code) : IoError(std::generic_category().message(code)), code(code) {}
 
-TcpSocket::TcpSocket(const IpAddress& address, int port)
+TcpSocket::TcpSocket(const IpAddress& address, int port, const TcpOptions& options)
     : remoteEndPoint_(address.isV6 ? fmt::format("[{}]:{}", address.text, port)
                                    : fmt::format("{}:{}", address.text, port)) {
   if (port < 0 || port > 0xFFFF) throw RangeError(fmt::format("{} is not a port", port));
@@ -31,9 +49,16 @@ TcpSocket::TcpSocket(const IpAddress& address, int port)
   const ScopeExit release([peer] { freeaddrinfo(peer); });
 
   descriptor_ = socket(peer->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
-  const int on = 1;
-  refused_ = descriptor_ < 0 || setsockopt(descriptor_, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0 ||
+  refused_ = descriptor_ < 0 || !SetOptions(options) ||
              (connect(descriptor_, peer->ai_addr, peer->ai_addrlen) != 0 && errno != EINPROGRESS);
+}
+
+bool TcpSocket::SetOptions(const TcpOptions& options) const {
+  return SetOption(descriptor_, SOL_SOCKET, SO_KEEPALIVE, 1) &&
+         SetIfGiven(descriptor_, IPPROTO_TCP, TCP_KEEPIDLE, options.keepAliveIdleMilliseconds, Seconds) &&
+         SetIfGiven(descriptor_, IPPROTO_TCP, TCP_KEEPINTVL, options.keepAliveIntervalMilliseconds, Seconds) &&
+         SetIfGiven(descriptor_, SOL_SOCKET, SO_SNDTIMEO, options.sendTimeOutMilliseconds, TimeValue) &&
+         SetIfGiven(descriptor_, SOL_SOCKET, SO_RCVTIMEO, options.receiveTimeOutMilliseconds, TimeValue);
 }
 
 TcpSocket::~TcpSocket() {
@@ -51,7 +76,7 @@ std::optional<bool> TcpSocket::PollConnect(int waitMilliseconds) {
   return connected_ = !refused_;
 }
 
-bool TcpSocket::HasEnded() const { return Poll(POLLIN, 0) && Available() == 0; }
+bool TcpSocket::HasEnded(int waitMilliseconds) const { return Poll(POLLIN, waitMilliseconds) && Available() == 0; }
 
 void TcpSocket::Send(std::string_view bytes, int waitMilliseconds) {
   using Clock = std::chrono::steady_clock;

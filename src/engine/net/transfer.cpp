@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,29 @@ constexpr long kMostRedirects = 20;
 /// The pool advances once a frame, so each read has to take a lot.
 constexpr long kReadSize = 512 << 10;
 constexpr std::size_t kLargestBody = 1 << 30;
+
+/// The host of `url`, in lower case, read relative to `base` when there is one. Empty when it has none.
+std::string HostOf(const std::string& url, const char* base = nullptr) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+  if (base) curl_url_set(parsed.get(), CURLUPART_URL, base, 0);
+  char* host = nullptr;
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    return {};
+  }
+  const std::unique_ptr<char, decltype(&curl_free)> held(host, &curl_free);
+  return ToLower(host);
+}
+
+/// The address that a header line sends the client to, if it is the "Location" of an answer that is followed.
+std::optional<std::string> RedirectOf(std::string_view line, long status) {
+  constexpr std::string_view kName = "location:";
+  const bool followed = status >= 300 && status < 400 && status != 304;
+  if (!followed || line.size() < kName.size() || strncasecmp(line.data(), kName.data(), kName.size()) != 0) {
+    return std::nullopt;
+  }
+  return std::string(Trim(line.substr(kName.size())));
+}
 
 void RequireOneLine(std::string_view text) {
   if (text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos) {
@@ -50,6 +74,8 @@ Transfer::Transfer(std::shared_ptr<TransferPool> pool, const HttpQuery& query) :
   Set(CURLOPT_WRITEDATA, this);
   SetUpSecurity(query);
   SetUpMessage(query);
+  // A header or a body may hold a secret, which another host was not meant to see.
+  if (!query.headers.empty() || query.body) keptToHost_ = HostOf(query.url);
   curl_multi_add_handle(pool_->multi_.get(), easy_.get());
 }
 
@@ -98,16 +124,29 @@ HttpHead Transfer::head() const {
 
 void Transfer::Finish(CURLcode result) {
   done_ = true;
-  if (result != CURLE_OK) failure_ = details_[0] ? details_ : curl_easy_strerror(result);
+  if (result != CURLE_OK && failure_.empty()) failure_ = details_[0] ? details_ : curl_easy_strerror(result);
 }
 
-std::size_t Transfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
+std::size_t Transfer::OnHeader(char* line, std::size_t, std::size_t count, void* self) {
   // Once any step of a chain of redirects has been secure, the rest must be.
   auto& transfer = *static_cast<Transfer*>(self);
   const char* scheme = nullptr;
   curl_easy_getinfo(transfer.easy_.get(), CURLINFO_SCHEME, &scheme);
   if (scheme && strcasecmp(scheme, "https") == 0) transfer.Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  return count;
+  return transfer.MayFollow({line, count}) ? count : 0;
+}
+
+bool Transfer::MayFollow(std::string_view headerLine) {
+  if (!keptToHost_) return true;
+  long status = 0;
+  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+  const std::optional<std::string> target = RedirectOf(headerLine, status);
+  if (!target) return true;
+  const char* current = nullptr;
+  curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &current);
+  if (HostOf(*target, current) == *keptToHost_) return true;
+  failure_ = "a redirect to another host was not followed, since the request carries headers or a body of its own";
+  return false;
 }
 
 std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {

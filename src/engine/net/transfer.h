@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/net/http.h"
 
@@ -53,6 +55,8 @@ class Transfer {
   void SetUpMessage(const HttpQuery& query);
   void AddHeader(const std::string& line);
   void Finish(CURLcode result);
+  /// False for a header line that would send the request on to another host than its own, when it may not go there.
+  bool MayFollow(std::string_view headerLine);
   static std::size_t OnHeader(char* line, std::size_t, std::size_t count, void* self);
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
 
@@ -62,6 +66,9 @@ class Transfer {
   char details_[CURL_ERROR_SIZE] = {};
   std::string failure_;
   bool done_ = false;
+  /// The host that the request was addressed to, in lower case, when its own headers or its body must go nowhere
+  /// else; otherwise nothing.
+  std::optional<std::string> keptToHost_;
 };
 
 }  // namespace engine

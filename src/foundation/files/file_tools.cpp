@@ -135,6 +135,21 @@ void MoveFile(const fs::path& source, const fs::path& destination) {
 
 enum class Transfer { Copy, Move };
 
+constexpr std::string_view kTransferFailure = "拷贝文件夹出错";
+
+/// Absolute, without links, dots or a closing separator, as far as the path exists.
+fs::path Settled(const fs::path& path) {
+  std::error_code error;
+  fs::path settled = fs::weakly_canonical(fs::absolute(path, error), error).lexically_normal();
+  return settled.has_filename() ? settled : settled.parent_path();
+}
+
+/// Whether `path` is `directory` itself or lies below it. A path with a zero byte fails later, in the work itself.
+bool LiesWithin(const std::string& path, const std::string& directory) {
+  const fs::path relative = Settled(path).lexically_relative(Settled(directory));
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 /// `top` is the outermost destination, which is passed over when it lies inside the source.
 void TransferTree(Transfer transfer, const fs::path& from, const fs::path& to, const fs::path& top) {
   try {
@@ -154,7 +169,7 @@ void TransferTree(Transfer transfer, const fs::path& from, const fs::path& to, c
       }
     }
   } catch (const engine::Error& error) {
-    engine::LogError(std::string("拷贝文件夹出错") + error.what());
+    engine::LogError(std::string(kTransferFailure) + error.what());
   }
 }
 
@@ -344,7 +359,13 @@ void Move(const std::string& source, const std::string& destinationDirectory) {
   MoveFile(source, fs::path(destinationDirectory) / GetFileName(source));
 }
 
-void CopyDirectory(const std::string& from, const std::string& to) { TransferTree(Transfer::Copy, from, to, to); }
+void CopyDirectory(const std::string& from, const std::string& to) {
+  // It would take in the copies as they are made.
+  if (LiesWithin(to, from)) {
+    return engine::LogError(std::string(kTransferFailure) + to + ": the destination lies within the source " + from);
+  }
+  TransferTree(Transfer::Copy, from, to, to);
+}
 void MoveDirectory(const std::string& from, const std::string& to) { TransferTree(Transfer::Move, from, to, to); }
 
 std::string GetFileMD5(const std::string& file) {

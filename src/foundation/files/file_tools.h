@@ -84,7 +84,8 @@ void ToFormat(const std::string& directory, std::string_view patterns, const eng
 void Copy(const std::string& source, const std::string& destination, bool overwrite);
 /// Into that directory, which is made if need be, in place of any file of the same name.
 void Move(const std::string& source, const std::string& destinationDirectory);
-/// A failure is an error line, and ends the work on that one directory only.
+/// A failure is an error line, and ends the work on that one directory only. A destination that is the source or lies
+/// within it, links followed, is refused with such a line before anything is copied.
 void CopyDirectory(const std::string& from, const std::string& to);
 /// Likewise. The directories themselves stay, and so do files whose names start with a dot.
 void MoveDirectory(const std::string& from, const std::string& to);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,64 @@ inline constexpr std::string_view LUA_ASSET_NAME = "lua";
 inline constexpr std::string_view LUA_ASSET_NAME_64 = "lua64";
 inline constexpr std::string_view SHADER_ASSET_NAME = "shader";
 inline constexpr std::string_view ASSET_DIR = "bundles";
+
+// Where the bundles' sources lie while they are authored, and the fonts that the device has. Nothing reads these: the
+// content packer takes sources in a layout of its own.
+inline constexpr std::string_view VERSION_FILE = "version.json";
+inline constexpr std::string_view BUNDLE_RESOURCES_DIR = "BundleResources";
+inline constexpr std::string_view LUA_SOURCE_DIR = "Lua";
+inline constexpr std::string_view LUA_SOURCE_EXTENSION = ".lua.txt";
+inline constexpr std::string_view FONT_HEITI = "heiti";
+inline constexpr std::string_view FONT_BOLD_HEITI = "boldheiti";
+
+/// The sources of one asset type: files of `extension` in `folder`, below BUNDLE_RESOURCES_DIR.
+struct AssetSource {
+  AssetType type;
+  std::string_view folder;
+  std::string_view extension;
+};
+
+/// A row for each type, in the order of the types.
+inline constexpr std::array<AssetSource, 33> ASSET_SOURCES{{
+    {AssetType::Shader, "Shaders", ".glsl"},
+    {AssetType::Lua, "Luas", ".lua.bytes"},
+    {AssetType::Scene, "Scenes", ".scene.json"},
+    {AssetType::Scene_Prefab, "Scene/Prefabs", ".template.json"},
+    {AssetType::Scene_Skybox, "Scene/Skyboxes", ".material.json"},
+    {AssetType::Scene_Cubemap, "Scene/Cubemaps", ".png"},
+    {AssetType::Scene_Water, "Scene/Water", ".material.json"},
+    {AssetType::Scene_BG, "Scene/BG", ".png"},
+    {AssetType::Scene_Terrain_Prefab, "Scene/Terrain/Prefabs", ".template.json"},
+    {AssetType::Scene_Terrain_Texture, "Scene/Terrain/Textures", ".png"},
+    {AssetType::Scene_Building_Prefab, "Scene/Building/Prefabs", ".template.json"},
+    {AssetType::Scene_Building_Model, "Scene/Building/Models", ".glb"},
+    {AssetType::Scene_Building_Texture, "Scene/Building/Textures", ".png"},
+    {AssetType::Audio, "Audio", ".mp3"},
+    {AssetType::Effect, "Effects", ".template.json"},
+    {AssetType::UI_Prefab, "UI/Prefabs", ".template.json"},
+    {AssetType::UI_Texture, "UI/Textures", ".png"},
+    {AssetType::UI_Sprite, "UI/Sprites", ".png"},
+    {AssetType::Font_System, "Font/System", ".ttf"},
+    {AssetType::Font_Bitmap, "Font/Bitmap", ".png"},
+    {AssetType::Fishing, "Fishing", ".template.json"},
+    {AssetType::Avatar_Prefab, "Avatar/Prefabs", ".template.json"},
+    {AssetType::Avatar_Animator, "Avatar/Animators", ".animator.json"},
+    {AssetType::Avatar_Texture, "Avatar/Textures", ".png"},
+    {AssetType::Avatar_Material, "Avatar/Materials", ".material.json"},
+    {AssetType::Config_Binary, "Config/Binary", ".bytes"},
+    {AssetType::Config_Json, "Config/Json", ".json"},
+    {AssetType::Config_Scriptable, "Config/Scriptable", ".data.json"},
+    {AssetType::Config_SceneLogic, "Config/SceneLogic", ".data.json"},
+    {AssetType::Entity_Prefab, "Entity/Prefabs", ".template.json"},
+    {AssetType::Entity_Texture, "Entity/Textures", ".png"},
+    {AssetType::Entity_Material, "Entity/Materials", ".material.json"},
+    {AssetType::Entity_Animator, "Entity/Animators", ".animator.json"},
+}};
+static_assert(std::ranges::all_of(ASSET_SOURCES,
+                                  [](const AssetSource& source) {
+                                    return &source - ASSET_SOURCES.data() == static_cast<int>(source.type);
+                                  }) &&
+              ASSET_SOURCES.size() == static_cast<std::size_t>(AssetType::Entity_Animator) + 1);
 
 /// The name of the script bundle that suits this process.
 std::string_view GetLuaAssetName();

@@ -15,7 +15,13 @@ namespace {
 namespace Log = GameBase::LogExt::Log;
 
 constexpr int kSendTimeOutMilliseconds = 500;
+constexpr engine::TcpOptions kOptions{.keepAliveIdleMilliseconds = 2000,
+                                      .keepAliveIntervalMilliseconds = 35,
+                                      .sendTimeOutMilliseconds = kSendTimeOutMilliseconds,
+                                      .receiveTimeOutMilliseconds = 2000};
 constexpr float kCheckInterval = 2;
+/// How long a look for the peer may wait.
+constexpr int kCheckWaitMilliseconds = 1;
 
 }  // namespace
 
@@ -62,7 +68,7 @@ void SocketLayer::ConnectToNextAddress() {
   untried.pop_front();
   Log::Debug(address.isV6 ? "新建V6 Socket" : "新建V4 Socket");
   connecting = false;
-  client.emplace(address, serverPort);
+  client.emplace(address, serverPort, kOptions);
   connecting = true;
   Log::Debug("Socket BeginConnect开始异步连接");
 }
@@ -125,6 +131,8 @@ void SocketLayer::SendCallback(const engine::SocketError& error) {
   unsent.clear();
   Log::Debug(fmt::format("SendCallback:{}", error.what()));
 }
+
+bool SocketLayer::CheckIsConnected() const { return client && !client->HasEnded(kCheckWaitMilliseconds); }
 
 bool SocketLayer::IsSocketConnected() try {
   if (!Connected()) return false;

@@ -34,7 +34,7 @@ class SocketLayer {
   /// What was true when the socket was last used.
   bool Connected() const { return client && client->connected(); }
   /// Whether the peer is still there, or has left bytes to read.
-  bool CheckIsConnected() const { return client && !client->HasEnded(); }
+  bool CheckIsConnected() const;
   /// Whether a send of no bytes succeeds.
   bool IsSocketConnected();
 

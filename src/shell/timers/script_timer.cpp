@@ -96,8 +96,7 @@ void ScriptTimer::Unlist() {
 void ScriptTimer::ResetTimer() {
   m_timeIndex = m_interval = m_delayTime = 0;
   _updateType = UpdateType::None;
-  // A script function that refers to its own timer would otherwise keep the two alive for good.
-  m_timeCallBack = m_timeCallBackForHost = nullptr;
+  // The tick functions stay: a later start that brings only the other pair still calls them.
   // Taken first: an end function may start the timer again, with another end function.
   const CALL_BACK end = std::exchange(m_timerEndCallBack, nullptr);
   const CALL_BACK hostEnd = std::exchange(m_timerEndCallBackForHost, nullptr);

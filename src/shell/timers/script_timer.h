@@ -23,6 +23,7 @@ class ScriptTimer : public engine::Object {
   /// As BeginTimer, with a second pair of callbacks that run after the scripts' own.
   void BeginTimerForHost(float delay, float interval, CALL_BACK tick, CALL_BACK end);
 
+  /// Calls the end functions and forgets them. The tick functions stay, and with them whatever they refer to.
   void StopTimer();
   /// Only ends the ticks of BeginUpdateTimer: the timer still counts as running.
   void StopUpdateTimer();

@@ -127,8 +127,7 @@ HttpRequestLoader::LoadingState HttpRequestLoader::Download(const engine::HttpQu
       answered = true;
       TakeHead(head);
     };
-    engine::StreamHttp(
-        query, onHead, [this](std::string_view bytes) { Store(bytes); }, stop);
+    engine::StreamHttp(query, onHead, [this](std::string_view bytes) { Store(bytes); }, stop, {m_timeOut, m_timeOut});
     if (stop.stop_requested()) return LoadingState::NONE;
     engine::LogInfo("break down load complete");
     return LoadingState::FINISH;
@@ -138,6 +137,9 @@ HttpRequestLoader::LoadingState HttpRequestLoader::Download(const engine::HttpQu
     if (refusal.status == kRangeNotSatisfiable) return LoadingState::FINISH;
   } catch (const WriteError& error) {
     engine::LogError(fmt::format("下载文件读取错误：{}", error.what()));
+  } catch (const engine::HttpTimeoutError& error) {
+    engine::LogError(answered ? fmt::format("下载文件读取错误：{}", error.what())
+                              : fmt::format("httpRequestLoader load error:{}", error.what()));
   } catch (const std::exception& error) {
     engine::LogError(answered ? "未知原因，下载中断" + query.url
                               : fmt::format("httpRequestLoader load error:{}", error.what()));

@@ -20,8 +20,9 @@ class HttpRequestLoader : public engine::Component {
 
   static constexpr int TRY_AGAIN_COUNT = 10;
 
-  /// Replaces what is running, and begins with the next update. An attempt fails after `timeOut` seconds without a
-  /// byte. With `supportBKT` each address goes to a file of its name in the persistent data folder, continuing from
+  /// Replaces what is running, and begins with the next update. An attempt fails after `timeOut` seconds of frame
+  /// time without a byte, and its request fails when it waits `timeOut` milliseconds for the answer or for a piece of
+  /// it. With `supportBKT` each address goes to a file of its name in the persistent data folder, continuing from
   /// what is there already; without, into FileData.
   void Request(std::vector<std::string> urls, HTTP_COMPLETE_CALL complete, HTTP_PER_COMPELETE_CALL perComplete,
                HTTP_ERROR_CALL error, int timeOut, bool supportBKT);

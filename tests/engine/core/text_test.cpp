@@ -69,6 +69,20 @@ TEST(Parse, TakesOnlyAWholeNumberBetweenBlanks) {
   EXPECT_THROW(Parse<int>("2147483648"), OverflowError);
 }
 
+TEST(Parse, QuotesNoMoreThanAMaskedPrefixOfTheText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"receipt:7f3a9c0e", "'rece***' is not a number"},
+      {"12x", "'1***' is not a number"},
+      {"x", "'***' is not a number"},
+      {"", "'' is not a number"},
+      {"鱼鱼鱼", "'鱼***' is not a number"},
+      {"99999999999", "'9999***' is out of range"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { Parse<int>(text); }, testing::ThrowsMessage<Error>(message)) << text;
+  }
+}
+
 TEST(Text, CountsInUtf16Units) {
   EXPECT_EQ(Utf16Length("a鱼🐟"), 4);
   EXPECT_EQ(Utf16Substring("a鱼🐟", 1, 3), "鱼🐟");

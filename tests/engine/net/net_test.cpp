@@ -99,6 +99,33 @@ TEST_F(Web, CertificatesAreVerifiedAndRedirectsNeverLeaveHttps) {
   }
 }
 
+TEST_F(Web, OwnHeadersAndBodiesAreNeverRedirectedToAnotherHost) {
+  HttpServer other;  // "localhost" is another host than "127.0.0.1", by name.
+  const std::string elsewhere = ReplaceAll(other.Url("/took"), "127.0.0.1", "localhost");
+  other.Serve("/took", "took");
+  server.Serve("/took", "took");
+  const auto secret = [&](const std::string& path) {
+    return Finish(WebRequest::Post(server.Url(path), "order", {{"CLEARANCE", "s3cret"}}));
+  };
+  for (const int status : {302, 307}) {
+    SCOPED_TRACE(status);
+    server.Handle("/away", [&, status](const auto&) {
+      return HttpAnswer{.status = status, .headers = {{"Location", elsewhere}}};
+    });
+    server.Handle("/home", [status](const auto&) {
+      return HttpAnswer{.status = status, .headers = {{"Location", "/took"}}};
+    });
+    EXPECT_THAT(secret("/away")->error(), HasSubstr("another host"));
+    EXPECT_TRUE(Finish(WebRequest::Post(server.Url("/away"), "order"))->isNetworkError());
+    EXPECT_THAT(other.TakeRequests(), IsEmpty());
+
+    EXPECT_EQ(Get(server.Url("/away"))->text(), "took");
+    EXPECT_THAT(other.TakeRequests(), SizeIs(1));
+    EXPECT_EQ(secret("/home")->text(), "took");
+    EXPECT_EQ(server.TakeRequests().back().header("CLEARANCE"), "s3cret");
+  }
+}
+
 TEST(Tcp, ConnectedIsRememberedUntilASendFails) {
   TcpServer server;
   TcpSocket socket(ResolveHost("127.0.0.1").front(), server.port());
