@@ -422,6 +422,13 @@ TEST_F(FishingSampleViewTest, WhatScriptsSetOnTheRodAndTheFishKeepsEveryCallWith
        "f.index = -100000000 fish:UpdateFish(f, true, 'Fly') "
        "return tostring(f.parent.localPosition.y)",
        "0"},
+      {"effect tints on renderers that have no material",
+       "fish.rendererFishAI = Engine.Node.New('a'):AddComponent('Engine.MeshRenderer') "
+       "fish.rendererJoystick = Engine.Node.New('j'):AddComponent('Engine.MeshRenderer') "
+       "fish.rendererFishAIRange = Engine.Node.New('r'):AddComponent('Engine.MeshRenderer') "
+       "fish:SetFishAIFXColor(Engine.Color()) fish:SetJoystickFXColor(Engine.Color()) fish:UpdateAI() "
+       "return 'tinted'",
+       "tinted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

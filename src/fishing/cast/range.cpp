@@ -17,7 +17,8 @@ void Range::SetNumberPosition(float radius) {
 }
 
 void Range::SetNumberUV(engine::Vector2 uv) {
-  if (_RenderText) _RenderText->material()->SetTextureOffset(engine::Material::kMainTexture, uv);
+  if (!_RenderText) return;
+  if (const auto material = _RenderText->material()) material->SetTextureOffset(engine::Material::kMainTexture, uv);
 }
 
 }  // namespace Fishing

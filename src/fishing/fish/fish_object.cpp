@@ -42,8 +42,10 @@ void Pose(const Ref<Node>& instance, void (Transform::*set)(Vector3), Vector3 va
   if (instance) (instance->transform().*set)(value);
 }
 
+/// A renderer that the scripts gave no material has nothing to tint.
 void Tint(const Ref<engine::Renderer>& renderer, engine::Color color) {
-  if (renderer) renderer->material()->SetColor("_TintColor", color);
+  if (!renderer) return;
+  if (const auto material = renderer->material()) material->SetColor("_TintColor", color);
 }
 
 }  // namespace
@@ -436,8 +438,7 @@ void FishObject::UpdateAI() {
   const Vector3 direction = arrow ? arrow->TransformDirection(fishMoveDir) : fishMoveDir;
   root->SetForward(direction.normalized());
   root->SetLocalPosition(fishMovePos);
-  if (rendererFishAIRange) {
-    const auto material = rendererFishAIRange->material();
+  if (const auto material = rendererFishAIRange ? rendererFishAIRange->material() : nullptr) {
     material->SetVector("_FishPos", engine::Vector4::From(root->position(), 0));
     material->SetFloat("_VisibleDistance", fxFishAIRangeVisibleDistance);
     material->SetFloat("_VisibleFactor", fxFishAIRangeVisibleFactor);
