@@ -116,10 +116,17 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
     RestoreScale(*transform_, scale);
   }
 
-  RefreshActive();
+  // A component that refuses to be created is its mover's business, once the move is whole.
+  std::exception_ptr refusal;
+  try {
+    RefreshActive();
+  } catch (const RefusedError&) {
+    refusal = std::current_exception();
+  }
   NotifyTree(&Component::OnParentChanged);
   if (former) former->Notify(&Component::OnChildrenChanged);
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+  if (refusal) std::rethrow_exception(refusal);
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
@@ -216,9 +223,7 @@ void Node::RefreshActive() {
   // Every flag is right before the first hook runs.
   std::vector<Ref<Component>> affected;
   MarkActive(affected);
-  for (const Ref<Component>& component : affected) {
-    if (component) component->Refresh();
-  }
+  Component::RefreshAll(affected);
 }
 
 void Node::MarkActive(std::vector<Ref<Component>>& affected) {

@@ -116,9 +116,8 @@ void World::OpenScene(std::string name, const Node& content, LoadSceneMode mode)
   // Every root counts as active before the first hook runs, so that a hook can use any of them.
   std::vector<Ref<Component>> components;
   for (const Ref<Node>& root : roots) root->MarkActive(components);
-  for (const Ref<Component>& component : components) {
-    if (component) component->Refresh();
-  }
+  // A scene's component that refuses to be created is the engine's to report.
+  Guarded([&] { Component::RefreshAll(components); });
 }
 
 bool World::CloseScene(std::string_view name) {
