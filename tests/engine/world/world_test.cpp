@@ -80,6 +80,20 @@ TEST_F(NodeTest, AnErrorEndsOnlyItsHook) {
   EXPECT_THAT(TakeErrors(), ElementsAre("in create", "in update"));
 }
 
+TEST_F(NodeTest, ShuttingDownGoesOnPastWhatEscapesAHook) {
+  std::string destroyed;
+  const auto note = [&destroyed](Component& self) { destroyed += self.name() + " "; };
+  for (const char* name : {"first", "child", "last"}) On(std::string(name) + ".destroy", note);
+  On("broken.destroy", [](Component&) { throw 1; });
+  Probed("first");
+  Probed("child", Probed("broken").node());
+  Probed("last");
+  Restart();
+  EXPECT_EQ(destroyed, "last first ");
+  EXPECT_THAT(TakeErrors(), ElementsAre("While shutting down: an error of no known kind",
+                                        "While shutting down: 2 nodes go without their hooks"));
+}
+
 TEST_F(NodeTest, HooksMayDestroyRescueAndAdd) {
   const Ref<Node> top = Probed("top").node();
   const Ref<Node> middle = Probed("middle", top).node();
