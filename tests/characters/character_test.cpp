@@ -23,6 +23,24 @@ TEST_F(CharactersTest, IdsAreNeverReusedAndTheDeadKeepTheirEntry) {
   EXPECT_FALSE(registry().HasCharacter(1));
 }
 
+TEST_F(CharactersTest, TheListHandsScriptsEveryEntryTheDeadIncluded) {
+  EXPECT_EQ(Script(R"(
+    for _ = 1, 3 do characters:AddCharacter(nil) end
+    Engine.DestroyImmediate(characters:GetSceneNode(2)))"),
+            "");
+  Step();
+  EXPECT_EQ(Script(R"(
+    local list, seen = characters:GetCharacterList(), 0
+    for _ in ipairs(list) do seen = seen + 1 end
+    assert(#list == 3 and seen == 3, seen)
+    assert(Engine.IsAlive(list[1]) and not Engine.IsAlive(list[2]) and Engine.IsAlive(list[3]))
+    assert(rawequal(characters:GetCharacter(2), list[2]) and tostring(list[2]) == "destroyed Core.CharacterX.Character")
+    assert(not pcall(function() return list[2].CharacterId end))
+    assert(characters:HasCharacter(2) and characters:GetSceneNode(2) == nil and characters:GetCharacter(4) == nil)
+    assert(characters:GetCharacterPosition(2) == V(0, 0, 0)))"),
+            "");
+}
+
 TEST_F(CharactersTest, WhatIsMissingGivesNeutralAnswers) {
   EXPECT_EQ(Script(R"(
     local bare = characters:AddCharacter(nil).CharacterId

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <thread>
 
 #include "engine/assets/library.h"
@@ -52,9 +54,12 @@ TEST_F(SingletonTest, AManagerIsMadeOnceAndCanBeMadeAgain) {
   EXPECT_TRUE(first->ready);
   EXPECT_EQ(world().nodeCount(), 1u);
 
-  Manager& second = Node::Create().AddComponent<Manager>();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("two instances")));
-  EXPECT_FALSE(second.ready);
+  Node& other = Node::Create();
+  EXPECT_THAT([&] { other.AddComponent<Manager>(); },
+              ThrowsMessage<InvalidOperationError>("Harbour::Manager singleton component has two instances."));
+  const Ref<Manager> second = other.GetComponent<Manager>();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->ready);
   DestroyImmediate(second);
   EXPECT_EQ(&Manager::Instance(), first.get());
 
@@ -68,13 +73,44 @@ TEST_F(SingletonTest, OnlyAManagerOutlivesItsScene) {
   EXPECT_FALSE(Service::GetInstance());
   Manager::Init();
   const Ref<Service> service = Node::Create().AddComponent<Service>();
-  Node::Create().AddComponent<Service>();
-  EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(": Harbour::Service.")));
+  EXPECT_THAT([] { Node::Create().AddComponent<Service>(); },
+              ThrowsMessage<InvalidOperationError>(EndsWith(": Harbour::Service.")));
   EXPECT_EQ(Service::Instance(), service);
 
   world().OpenScene("Next", Template("Next").root(), LoadSceneMode::Single);
   EXPECT_TRUE(Manager::Exists());
   EXPECT_FALSE(Service::Exists());
+}
+
+TEST_F(SingletonTest, AScriptThatAddsASecondInstanceIsRefusedAndTheFirstStaysRegistered) {
+  const struct {
+    const char* type;
+    const char* message;
+  } cases[] = {
+      {"Core.CharacterX.CharacterManager",
+       "Engine.Node.AddComponent: Core.CharacterX.CharacterManager singleton component has two instances."},
+      {"NextFrameCallBack",
+       "Engine.Node.AddComponent: There cannot be two instances of a singleton component: NextFrameCallBack."},
+  };
+  for (const auto& [type, message] : cases) {
+    SCOPED_TRACE(type);
+    const std::vector<Value> results = Lua(fmt::format(R"lua(
+      local type = "{}"
+      local first = Engine.Node.New("First"):AddComponent(type)
+      local second = Engine.Node.New("Second")
+      local added, message = pcall(second.AddComponent, second, type)
+      local kept = second:GetComponent(type)
+      local registeredFirst = rawequal(first.Instance, first)
+      Engine.DestroyImmediate(first.node)
+      return {{message, added, kept ~= nil, registeredFirst, first.Exists}}
+    )lua",
+                                                       type))
+                                           .held()
+                                           ->Items();
+    ASSERT_THAT(results, SizeIs(5));
+    EXPECT_THAT(results[0].text(), EndsWith(message));
+    EXPECT_THAT(std::span(results).subspan(1), ElementsAre(false, true, true, false));
+  }
 }
 
 TEST_F(SingletonTest, ThreadsShareOnePlainInstanceThatEndsWithTheRun) {

@@ -5,7 +5,15 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -21,6 +29,61 @@ constexpr ALCint kLoopbackFormat[] = {
     0};
 // clang-format on
 
+/// While the sound library tries the machine's devices, what the ALSA library has to say goes to the one line that
+/// says why sound is off, not to standard error. ALSA is not linked: the sound library loads it when it is there, and
+/// so does this, only to hear it.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    alsa_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+    if (!setHandler_) return;
+    heard_ = &first_;
+    setHandler_(&Hear);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+  ~QuietAlsa() {
+    if (setHandler_) setHandler_(nullptr);
+    heard_ = nullptr;
+    if (alsa_) dlclose(alsa_);
+  }
+
+  /// The first complaint, which names the cause; those after it follow from it.
+  const std::string& first() const { return first_; }
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  using SetHandler = int (*)(Handler handler);
+
+  static void Hear(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
+                   ...) {
+    if (!heard_ || !heard_->empty() || !format) return;
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    *heard_ = text;
+  }
+
+  // ALSA's handler takes no context of its own. Devices are opened on the main thread, one at a time.
+  static inline std::string* heard_ = nullptr;
+
+  void* alsa_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+  std::string first_;
+};
+
+/// The machine's own output device, or null after one line on standard error that says why sound is off.
+ALCdevice* OpenAudibleDevice() {
+  const QuietAlsa alsa;
+  if (ALCdevice* device = alcOpenDevice(nullptr)) return device;
+  LogWarning("Sound is off: no audio device could be opened (" +
+             (alsa.first().empty() ? std::string("none was found") : alsa.first()) + ")");
+  return nullptr;
+}
+
 bool IsSounding(ALuint source) {
   ALint state = AL_STOPPED;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -30,7 +93,10 @@ bool IsSounding(ALuint source) {
 }  // namespace
 
 SoundDevice::SoundDevice(bool audible) {
-  if (audible && Open(alcOpenDevice(nullptr), nullptr)) return;
+  // The sound library reads its log level once, at its first call, and would print why each of its ways to a device
+  // failed. A level that the user has set is kept.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (audible && Open(OpenAudibleDevice(), nullptr)) return;
   loopback_ = Open(alcLoopbackOpenDeviceSOFT(nullptr), kLoopbackFormat);
 }
 

@@ -24,7 +24,7 @@ struct Voicing {
 };
 
 /// The channels that sounds play on: the machine's sound device or, headless and on a machine without one, a mixer
-/// that runs by the frame clock and that nobody hears.
+/// that runs by the frame clock and that nobody hears. A machine without one gets one line that says why.
 class SoundDevice {
  public:
   static constexpr int kSampleRate = 44100;
@@ -45,6 +45,8 @@ class SoundDevice {
   void Mix(float seconds);
   /// The last frame's interleaved stereo samples. Empty while nothing plays, and for an audible device.
   std::span<const float> mixed() const { return mixed_; }
+  /// Whether the machine's own device plays the sounds.
+  bool audible() const { return context_ && !loopback_; }
 
  private:
   struct Channel {

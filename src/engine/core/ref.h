@@ -33,6 +33,13 @@ class Ref {
   /// A handle to a part of an object, such as an interface.
   Ref(T* part, Lifetime lifetime) : pointer_(part), lifetime_(part ? std::move(lifetime) : Lifetime()) {}
 
+  /// A handle that keeps only the identity of an object that has been destroyed, whose memory may be gone.
+  static Ref Destroyed(const Lifetime& lifetime) {
+    Ref ref;
+    if (!lifetime.alive()) ref.lifetime_ = lifetime;
+    return ref;
+  }
+
   explicit operator bool() const { return lifetime_.alive(); }
   T* get() const { return lifetime_.alive() ? pointer_ : nullptr; }
   T* operator->() const { return &**this; }

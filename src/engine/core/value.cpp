@@ -12,7 +12,12 @@ Value::Value(std::string_view text) : Value(std::string(text)) {}
 Value::Value(const char* text) : Value(text ? Value(std::string(text)) : Value()) {}
 
 Value::Value(const Object* object) {
-  if (!object || !object->alive()) return;
+  if (!object) return;
+  // A dead object's memory lasts until the end of the frame in which it was destroyed.
+  if (!object->alive()) {
+    *this = Value(&object->typeInfo(), object->lifetime());
+    return;
+  }
   auto& target = const_cast<Object&>(*object);
   type_ = &target.typeInfo();
   std::construct_at(&held_, Held{target, target.weak_from_this().lock()});
@@ -21,6 +26,13 @@ Value::Value(const Object* object) {
 
 Value::Value(const TypeInfo& type, const Ref<Object>& object, const std::shared_ptr<Object>& owner)
     : kind_(Kind::Object), type_(&type), held_{object, owner} {}
+
+Value::Value(const TypeInfo* type, const Lifetime& destroyed) {
+  if (!type || !destroyed.key() || destroyed.alive()) return;
+  type_ = type;
+  std::construct_at(&held_, Held{Ref<Object>::Destroyed(destroyed), nullptr});
+  kind_ = Kind::Object;
+}
 
 Value::Value(const std::shared_ptr<ScriptValue>& held) {
   if (!held) return;

@@ -64,11 +64,12 @@ class Value {
     static_assert(std::is_trivially_copyable_v<T> && sizeof value <= kStructSize);
   }
 
-  /// An object; one that is missing or destroyed gives nil.
+  /// An object, dead or alive; one that is missing gives nil. A destroyed one stays an object that tests dead.
   Value(const Object* object);
   Value(const Object& object) : Value(&object) {}
   template <class T>
-  Value(const Ref<T>& object) : Value(ObjectOf(object.get())) {}
+  Value(const Ref<T>& object)
+      : Value(object ? Value(ObjectOf(object.get())) : Value(kTypeOf<std::remove_cv_t<T>>, object.lifetime())) {}
   template <class T>
   Value(const std::shared_ptr<T>& object) : Value(ObjectOf(object.get())) {}
   Value(const std::shared_ptr<ScriptValue>& held);
@@ -83,6 +84,8 @@ class Value {
   Value(const TypeInfo* type, const void* bytes, std::size_t size);
   /// An object that may have been destroyed since it was of `type`.
   Value(const TypeInfo& type, const Ref<Object>& object, const std::shared_ptr<Object>& owner);
+  /// The object of that lifetime, which has been destroyed; nil when it is none or its type is not known.
+  Value(const TypeInfo* type, const Lifetime& destroyed);
 
   Value(const Value& other);
   Value(Value&& other) noexcept;
@@ -109,6 +112,10 @@ class Value {
 
   /// Null unless this is an object that still lives.
   Object* object() const { return kind_ == Kind::Object ? held_.object.get() : nullptr; }
+  /// An object that has been destroyed.
+  bool isDeadObject() const { return kind_ == Kind::Object && !held_.object; }
+  /// The handle of an object, dead or alive; empty for any other value.
+  Ref<Object> handle() const { return kind_ == Kind::Object ? held_.object : nullptr; }
   const void* structBytes() const { return bytes_; }
 
   /// Numbers compare by amount, texts and structs by content, everything else by identity.

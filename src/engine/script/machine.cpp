@@ -102,7 +102,7 @@ int Machine::Push(lua_State* lua, const Value& value) {
     case Kind::Double: lua_pushnumber(lua, value.number()); break;
     case Kind::Text: lua_pushlstring(lua, value.text().data(), value.text().size()); break;
     case Kind::Struct: PushStruct(lua, *value.type(), value.structBytes()); break;
-    case Kind::Object: value.object() ? PushObject(lua, *value.object()) : lua_pushnil(lua); break;
+    case Kind::Object: value.object() ? PushObject(lua, *value.object()) : PushDead(lua, value); break;
     case Kind::List:
     case Kind::Map: PushTable(lua, value); break;
     case Kind::Function:
@@ -144,14 +144,36 @@ void Machine::PushObject(lua_State* lua, Object& object) {
   lua_remove(lua, -2);
 }
 
+void Machine::PushDead(lua_State* lua, const Value& value) {
+  // The same key as the object had alive, so that it stays the same Lua value.
+  const Ref<Object> dead = value.handle();
+  void* key = const_cast<void*>(dead.lifetime().key());
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, objects_);
+  lua_pushlightuserdata(lua, key);
+  lua_rawget(lua, -2);
+  if (lua_isnil(lua, -1)) {
+    lua_pop(lua, 1);
+    new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, value.type()}, dead, nullptr};
+    SetMetatable(lua, *value.type());
+    lua_pushlightuserdata(lua, key);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, -4);
+  }
+  lua_remove(lua, -2);
+}
+
 void Machine::PushTable(lua_State* lua, const Value& value) {
   MakeRoom(lua, 0);
   const std::vector<Value>& items = value.items();
   lua_newtable(lua);
   for (std::size_t i = 0; i < items.size(); ++i) {
+    // A map's key that has been destroyed leaves its entry out.
+    if (value.kind() == Value::Kind::Map && (items[i].isNil() || items[i].isDeadObject())) {
+      ++i;
+      continue;
+    }
     value.kind() == Value::Kind::Map ? Push(lua, items[i++]) : Push(lua, i + 1);
     Push(lua, At(items, i));
-    // A map's key may be an object that has been destroyed.
     lua_isnil(lua, -2) ? lua_pop(lua, 2) : lua_rawset(lua, -3);
   }
 }

@@ -80,6 +80,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   /// The registry's reference to the metatable of the instances of `type`.
   int MetatableOf(lua_State* lua, const TypeInfo& type);
   void PushObject(lua_State* lua, Object& object);
+  /// An object that has been destroyed: a userdata of its class that tests dead.
+  void PushDead(lua_State* lua, const Value& value);
   void PushTable(lua_State* lua, const Value& value);
   void PushHeld(lua_State* lua, const std::shared_ptr<ScriptValue>& held);
   void SetMetatable(lua_State* lua, const TypeInfo& type);

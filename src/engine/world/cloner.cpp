@@ -6,6 +6,20 @@
 namespace engine {
 
 void Cloner::CopyShape(const Node& original, Node& copy) {
+  // With a stack of its own, since a chain of nodes may be deeper than the call stack; the copies are made in the
+  // order of a walk from the top.
+  std::vector<std::pair<const Node*, Node*>> pending{{&original, nullptr}};
+  while (!pending.empty()) {
+    const auto [from, parent] = pending.back();
+    pending.pop_back();
+    Node& to = parent ? World::Current().NewNode({}, parent, parent->inert_) : copy;
+    CopyNode(*from, to);
+    const auto children = from->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.emplace_back(*child, &to);
+  }
+}
+
+void Cloner::CopyNode(const Node& original, Node& copy) {
   copies_[&original] = &copy;
   copy.name = original.name;
   copy.tag = original.tag;
@@ -21,7 +35,6 @@ void Cloner::CopyShape(const Node& original, Node& copy) {
     copies_[component.get()] = &type == kTypeOf<Transform> ? &copy.transform() : &copy.AddComponent(type);
     components_.push_back(component.get());
   }
-  for (const Node* child : original.children()) CopyShape(*child, World::Current().NewNode({}, &copy, copy.inert_));
 }
 
 Node& Cloner::CopyShape(const Node& original) {

@@ -21,6 +21,8 @@ class Cloner final : private Remap {
   static void Activate(Node& copy, const Ref<Node>& parent, Keep keep);
 
  private:
+  /// The name, flags and components, without the descendants.
+  void CopyNode(const Node& original, Node& copy);
   Object& operator()(Object& original) const override;
 
   std::unordered_map<const Object*, Object*> copies_;

@@ -1,5 +1,7 @@
 #include "engine/world/component.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "engine/world/routine_runner.h"
 #include "engine/world/world.h"
@@ -66,22 +68,48 @@ void Component::ReleaseIdleHooks() {
 }
 
 void Component::Refresh() {
+  std::exception_ptr refusal;
   if (!node_->activeInHierarchy()) {
     StopAllRoutines();
   } else if (!retired_ && !std::exchange(created_, true)) {
-    Guarded([this] { OnCreate(); });
+    try {
+      OnCreate();
+    } catch (const RefusedError& error) {
+      // Another component's refusal that came up through this hook is only this hook's error.
+      if (error.refused == this) {
+        refusal = std::current_exception();
+      } else {
+        LogException(error);
+      }
+    } catch (const std::exception& error) {
+      LogException(error);
+    }
   }
 
   // Read only now: OnCreate may have changed any of these.
   const bool shouldRun = enabled_ && !retired_ && node_->activeInHierarchy();
-  if (std::exchange(running_, shouldRun) == shouldRun) return;
-  if (shouldRun) {
-    started_ ? JoinUpdates() : hooks().starting.Join(World::Current().starting_, *this);
-    Guarded([this] { OnEnable(); });
-  } else {
-    LeaveUpdates();
-    Guarded([this] { OnDisable(); });
+  if (std::exchange(running_, shouldRun) != shouldRun) {
+    if (shouldRun) {
+      started_ ? JoinUpdates() : hooks().starting.Join(World::Current().starting_, *this);
+      Guarded([this] { OnEnable(); });
+    } else {
+      LeaveUpdates();
+      Guarded([this] { OnDisable(); });
+    }
   }
+  if (refusal) std::rethrow_exception(refusal);
+}
+
+void Component::RefreshAll(const std::vector<Ref<Component>>& components) {
+  std::exception_ptr refusal;
+  for (const Ref<Component>& component : components) {
+    try {
+      if (component) component->Refresh();
+    } catch (const RefusedError&) {
+      if (!refusal) refusal = std::current_exception();
+    }
+  }
+  if (refusal) std::rethrow_exception(refusal);
 }
 
 void Component::Start() {

@@ -13,8 +13,18 @@ namespace engine {
 class Node;
 class Transform;
 
+class Component;
+
+/// What OnCreate throws to refuse its own component. The error reaches whoever added, cloned or activated it, where
+/// any other error that leaves a hook is only logged; the component stays where it is, and its other hooks run.
+struct RefusedError : InvalidOperationError {
+  RefusedError(const Component& refused, const std::string& message)
+      : InvalidOperationError(message), refused(&refused) {}
+  const Component* refused;
+};
+
 /// A piece of behaviour or data on a node. It has a default constructor, which cannot reach the node yet: set-up
-/// belongs in OnCreate. An error that leaves a hook is logged and ends only that call.
+/// belongs in OnCreate. An error that leaves a hook is logged and ends only that call, but for a RefusedError.
 class Component : public Object {
  public:
   Component();
@@ -66,8 +76,10 @@ class Component : public Object {
   virtual void OnChildrenChanged() {}  ///< A child was added, removed or moved among its siblings.
   virtual void OnRectChanged() {}      ///< The node's UiRect has another size or pivot.
 
-  /// Runs whichever of OnCreate, OnEnable and OnDisable the flags now call for.
+  /// Runs whichever of OnCreate, OnEnable and OnDisable the flags now call for. Throws what refused the component.
   void Refresh();
+  /// Refreshes every one that still lives, and then throws the first refusal.
+  static void RefreshAll(const std::vector<Ref<Component>>& components);
   void Start();
   void JoinUpdates();
   void LeaveUpdates();

@@ -13,29 +13,54 @@
 namespace engine {
 namespace {
 
-/// Follows `path` from a node that bears its first name. Siblings may share a name, so each is tried.
+/// Follows `path` from a node that bears its first name. Siblings may share a name, so each is tried. The walks below
+/// keep stacks of their own, since a chain of nodes may be deeper than the call stack.
 Node* Follow(std::span<Node* const> candidates, std::string_view path, Inactive inactive) {
-  const std::size_t slash = path.find('/');
-  for (Node* node : candidates) {
-    if (node->name != path.substr(0, slash) || (inactive == Inactive::Skip && !node->activeSelf())) continue;
+  struct Level {
+    std::span<Node* const> candidates;
+    std::size_t next;
+    std::string_view path;
+  };
+  std::vector<Level> levels{{candidates, 0, path}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.candidates.size()) {
+      levels.pop_back();
+      continue;
+    }
+    Node* node = level.candidates[level.next++];
+    const std::size_t slash = level.path.find('/');
+    if (node->name != level.path.substr(0, slash) || (inactive == Inactive::Skip && !node->activeSelf())) continue;
     if (slash == path.npos) return node;
-    if (Node* found = Follow(node->children(), path.substr(slash + 1), inactive)) return found;
+    const std::string_view rest = level.path.substr(slash + 1);
+    levels.push_back({node->children(), 0, rest});
   }
   return nullptr;
 }
 
+/// Tries the path from each level of siblings in turn, a whole branch before the next.
 Node* FollowFromAnywhere(std::span<Node* const> nodes, std::string_view path) {
-  Node* found = Follow(nodes, path, Inactive::Skip);
-  for (std::size_t i = 0; !found && i < nodes.size(); ++i) {
-    if (nodes[i]->activeSelf()) found = FollowFromAnywhere(nodes[i]->children(), path);
+  std::vector<std::span<Node* const>> pending{nodes};
+  while (!pending.empty()) {
+    const std::span<Node* const> siblings = pending.back();
+    pending.pop_back();
+    if (Node* found = Follow(siblings, path, Inactive::Skip)) return found;
+    for (auto node = siblings.rbegin(); node != siblings.rend(); ++node) {
+      if ((*node)->activeSelf()) pending.push_back((*node)->children());
+    }
   }
-  return found;
+  return nullptr;
 }
 
 Node* FirstTagged(std::span<Node* const> nodes, std::string_view tag) {
-  for (Node* node : nodes) {
-    if (!node->activeSelf()) continue;
-    if (Node* found = node->tag == tag ? node : FirstTagged(node->children(), tag)) return found;
+  std::vector<Node*> pending(nodes.rbegin(), nodes.rend());
+  while (!pending.empty()) {
+    Node& node = *pending.back();
+    pending.pop_back();
+    if (!node.activeSelf()) continue;
+    if (node.tag == tag) return &node;
+    const auto children = node.children();
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return nullptr;
 }
@@ -92,7 +117,11 @@ void Node::SetActive(bool active) {
 
 void Node::KeepAcrossScenes() { scene_ = World::kKeptScene; }
 
-Node& Node::root() { return parent_ ? parent_->root() : *this; }
+Node& Node::root() {
+  Node* top = this;
+  while (top->parent_) top = top->parent_;
+  return *top;
+}
 
 void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   if (!alive()) ThrowNullReference();
@@ -116,21 +145,37 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
     RestoreScale(*transform_, scale);
   }
 
-  RefreshActive();
+  // A component that refuses to be created is its mover's business, once the move is whole.
+  std::exception_ptr refusal;
+  try {
+    RefreshActive();
+  } catch (const RefusedError&) {
+    refusal = std::current_exception();
+  }
   NotifyTree(&Component::OnParentChanged);
   if (former) former->Notify(&Component::OnChildrenChanged);
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+  if (refusal) std::rethrow_exception(refusal);
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
-  return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node == &ancestor) return true;
+  }
+  return false;
 }
 
 Ref<Node> Node::FindChild(std::string_view path) const {
   return path.empty() ? const_cast<Node*>(this) : Follow(children_, path, Inactive::Include);
 }
 
-std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+std::string Node::Path() const {
+  std::vector<const Node*> chain;
+  for (const Node* node = this; node; node = node->parent_) chain.push_back(node);
+  std::string path = chain.back()->name;
+  for (auto node = chain.rbegin() + 1; node != chain.rend(); ++node) path += "/" + (*node)->name;
+  return path;
+}
 
 int Node::siblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
 
@@ -216,16 +261,20 @@ void Node::RefreshActive() {
   // Every flag is right before the first hook runs.
   std::vector<Ref<Component>> affected;
   MarkActive(affected);
-  for (const Ref<Component>& component : affected) {
-    if (component) component->Refresh();
-  }
+  Component::RefreshAll(affected);
 }
 
 void Node::MarkActive(std::vector<Ref<Component>>& affected) {
-  const bool active = activeSelf_ && !inert_ && !dying_ && (!parent_ || parent_->activeInHierarchy_);
-  if (std::exchange(activeInHierarchy_, active) == active) return;
-  for (const auto& component : components().subspan(1)) affected.emplace_back(*component);
-  for (Node* child : children_) child->MarkActive(affected);
+  std::vector<Node*> pending{this};
+  while (!pending.empty()) {
+    Node& node = *pending.back();
+    pending.pop_back();
+    const bool active =
+        node.activeSelf_ && !node.inert_ && !node.dying_ && (!node.parent_ || node.parent_->activeInHierarchy_);
+    if (std::exchange(node.activeInHierarchy_, active) == active) continue;
+    for (const auto& component : node.components().subspan(1)) affected.emplace_back(*component);
+    node.PushChildren(pending, Inactive::Include);
+  }
 }
 
 void Node::Notify(void (Component::*hook)()) {
@@ -236,8 +285,24 @@ void Node::Notify(void (Component::*hook)()) {
 }
 
 void Node::NotifyTree(void (Component::*hook)()) {
+  // Hooks may change the tree, so each level is read again at every step.
+  struct Level {
+    Ref<Node> node;
+    std::size_t next;
+  };
   Notify(hook);
-  for (std::size_t i = 0; activeInHierarchy_ && i < children_.size(); ++i) children_[i]->NotifyTree(hook);
+  std::vector<Level> levels{{*this, 0}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    Node* node = level.node.get();
+    if (!node || !node->activeInHierarchy_ || level.next >= node->children_.size()) {
+      levels.pop_back();
+      continue;
+    }
+    Node& child = *node->children_[level.next++];
+    child.Notify(hook);
+    levels.push_back({child, 0});
+  }
 }
 
 }  // namespace engine

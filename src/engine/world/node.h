@@ -81,9 +81,13 @@ class Node final : public Object {
   /// Calls `visit(Node&)` for this node and all below it, parents first. It must not change the tree.
   template <class Visit>
   void ForEachInTree(Visit&& visit, Inactive inactive = Inactive::Include) {
-    visit(*this);
-    for (Node* child : children_) {
-      if (child->activeSelf_ || inactive == Inactive::Include) child->ForEachInTree(visit, inactive);
+    // With a stack of its own, since a chain of nodes may be deeper than the call stack.
+    std::vector<Node*> pending{this};
+    while (!pending.empty()) {
+      Node& node = *pending.back();
+      pending.pop_back();
+      visit(node);
+      node.PushChildren(pending, inactive);
     }
   }
 
@@ -124,12 +128,14 @@ class Node final : public Object {
   /// Searches this node, active or not, and then its descendants, depth first.
   template <class T>
   Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-    Ref<T> found = GetComponent<T>();
-    for (std::size_t i = 0; !found && i < children_.size(); ++i) {
-      const Node& child = *children_[i];
-      if (child.activeSelf_ || inactive == Inactive::Include) found = child.GetComponentInChildren<T>(inactive);
+    std::vector<Node*> pending{const_cast<Node*>(this)};
+    while (!pending.empty()) {
+      const Node& node = *pending.back();
+      pending.pop_back();
+      if (Ref<T> found = node.GetComponent<T>()) return found;
+      node.PushChildren(pending, inactive);
     }
-    return found;
+    return nullptr;
   }
 
   template <class T>
@@ -162,6 +168,12 @@ class Node final : public Object {
     }
   }
 
+  /// Onto a stack of nodes to visit, so that they come off it in order.
+  void PushChildren(std::vector<Node*>& pending, Inactive inactive) const {
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+      if ((*child)->activeSelf_ || inactive == Inactive::Include) pending.push_back(*child);
+    }
+  }
   Component& Attach(std::unique_ptr<Component> component);
   Component& ReplaceTransform(std::unique_ptr<Transform> transform);
   std::vector<Node*>& Siblings() const;

@@ -118,6 +118,16 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 const Transform* Transform::ParentPose() const { return node().parent_ ? node().parent_->transform_ : nullptr; }
 
 void Transform::Resolve() const {
+  // The stale ones above first, from the top down, since a chain of nodes may be deeper than the call stack.
+  std::vector<const Transform*> stale;
+  for (const Transform* above = ParentPose(); above && above->stale_; above = above->ParentPose()) {
+    stale.push_back(above);
+  }
+  for (auto above = stale.rbegin(); above != stale.rend(); ++above) (*above)->ResolveOwn();
+  ResolveOwn();
+}
+
+void Transform::ResolveOwn() const {
   localToWorld_ = Matrix4::TRS(localPosition_, localRotation_, localScale_);
   rotation_ = localRotation_;
   if (const Transform* above = ParentPose()) {
@@ -133,7 +143,13 @@ void Transform::Invalidate() {
   // Below a stale transform everything is stale already, and so it is below one whose children have not resolved
   // since: a fish's states and bones, which only drawing reads, are then not visited each time it moves.
   if (std::exchange(stale_, true) || !std::exchange(childResolved_, false)) return;
-  for (Node* child : node().children_) child->transform_->Invalidate();
+  std::vector<Node*> pending(node().children_.begin(), node().children_.end());
+  while (!pending.empty()) {
+    const Transform& below = *pending.back()->transform_;
+    pending.pop_back();
+    if (std::exchange(below.stale_, true) || !std::exchange(below.childResolved_, false)) continue;
+    pending.insert(pending.end(), below.node().children_.begin(), below.node().children_.end());
+  }
 }
 
 }  // namespace engine

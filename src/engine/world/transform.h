@@ -85,6 +85,8 @@ class Transform : public Component {
     return *this;
   }
   void Resolve() const;
+  /// Resolves this one alone, from a parent that is resolved.
+  void ResolveOwn() const;
   void Invalidate();
 
   // What an animated bone's every frame writes and tests lies together, in as few cache lines as it can: the flag

@@ -1,6 +1,9 @@
 #include "engine/world/world.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/resource.h"
@@ -16,13 +19,63 @@ World::World() {
 }
 
 World::~World() {
+  // Shutting down must not throw, whatever the scripts left behind. What fails is logged, and passes go on for as long
+  // as each destroys something; what is left then goes without its hooks.
+  std::size_t before = 0;
   do {
-    DestroyRoots([](const Node&) { return true; });
-    while (!inertRoots_.empty()) DestroyNode(*inertRoots_.back());
-    std::exchange(posted_, {});
-    FinishFrame();
-  } while (!nodes_.empty());
+    before = nodesDestroyed_;
+    try {
+      DestroyRoots([](const Node&) { return true; });
+      for (const Ref<Node>& inert : std::vector<Ref<Node>>(inertRoots_.rbegin(), inertRoots_.rend())) {
+        if (inert) DestroyNode(*inert);
+      }
+      std::exchange(posted_, {});
+      FinishFrame();
+    } catch (...) {
+      LogShutDownError(std::current_exception());
+    }
+  } while (!nodes_.empty() && nodesDestroyed_ != before);
+  DropRemainingNodes();
   ClearStates();
+}
+
+void World::LogShutDownError(const std::exception_ptr& error) noexcept {
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+      LogError(std::string("While shutting down: ") + known.what());
+    } catch (...) {
+      LogError("While shutting down: an error of no known kind");
+    }
+  } catch (...) {
+    // Not even the line could be written.
+  }
+}
+
+void World::DropRemainingNodes() noexcept {
+  posted_.clear();
+  remains_.clear();
+  if (nodes_.empty()) return;
+  try {
+    LogError(fmt::format("While shutting down: {} nodes go without their hooks", nodes_.size()));
+  } catch (...) {
+    // As above.
+  }
+  for (const auto& node : nodes_) {
+    try {
+      node->Expire();
+      for (const auto& component : node->components_) component->Expire();
+    } catch (...) {
+      // A lifetime that cannot be made now was never handed out, so nobody can tell.
+    }
+    node->dying_ = true;
+    node->parent_ = nullptr;
+    node->children_.clear();
+  }
+  roots_.clear();
+  inertRoots_.clear();
+  nodes_.clear();
 }
 
 void World::Step(float elapsed) {
@@ -116,9 +169,8 @@ void World::OpenScene(std::string name, const Node& content, LoadSceneMode mode)
   // Every root counts as active before the first hook runs, so that a hook can use any of them.
   std::vector<Ref<Component>> components;
   for (const Ref<Node>& root : roots) root->MarkActive(components);
-  for (const Ref<Component>& component : components) {
-    if (component) component->Refresh();
-  }
+  // A scene's component that refuses to be created is the engine's to report.
+  Guarded([&] { Component::RefreshAll(components); });
 }
 
 bool World::CloseScene(std::string_view name) {
@@ -190,6 +242,7 @@ void World::DestroyNode(Node& node) {
     std::swap(nodes_[dead->slot_], nodes_.back());
     remains_.push_back(std::move(nodes_.back()));
     nodes_.pop_back();
+    ++nodesDestroyed_;
   }
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ enum class LoadSceneMode { Single, Additive };
 class World final : public Context {
  public:
   World();
-  /// Destroys every node, the youngest root first, and then every State.
+  /// Destroys every node, the youngest root first, and then every State. It throws nothing: what fails on the way is
+  /// logged, and the rest goes on.
   ~World();
 
   static World& Current() { return static_cast<World&>(Context::Current()); }
@@ -108,6 +110,9 @@ class World final : public Context {
   void DestroyNode(Node& node);
   void DestroyComponent(Component& component);
   void DestroyRoots(const std::function<bool(const Node&)>& chosen);
+  static void LogShutDownError(const std::exception_ptr& error) noexcept;
+  /// The last of shutting down: frees the nodes that the hooks could not take down, without hooks.
+  void DropRemainingNodes() noexcept;
   const Scene* FindScene(std::string_view name) const;
 
   void Run(Phase phase);
@@ -127,6 +132,7 @@ class World final : public Context {
   std::vector<std::function<void()>> posted_;
   int lastInstanceId_ = 0;
   int lastSceneId_ = 0;
+  std::size_t nodesDestroyed_ = 0;
 };
 
 }  // namespace engine

@@ -77,11 +77,11 @@ class SingletonComponent : public foundation::detail::Registered<T> {
   }
 
  protected:
-  /// A class that overrides this hook calls the base's first, which throws for a second instance.
+  /// A class that overrides this hook calls the base's first, which throws for a second instance. The error reaches
+  /// whoever made that instance, which stays unregistered where it is.
   void OnCreate() override {
     if (!this->Register()) {
-      throw engine::InvalidOperationError(foundation::detail::FullName<T>() +
-                                          " singleton component has two instances.");
+      throw engine::RefusedError(*this, foundation::detail::FullName<T>() + " singleton component has two instances.");
     }
     this->node().KeepAcrossScenes();
   }
@@ -106,11 +106,12 @@ class SingletonComponent : public foundation::detail::Registered<T> {
   }
 
  protected:
-  /// A class that overrides this hook calls the base's first, which throws for a second instance.
+  /// A class that overrides this hook calls the base's first, which throws for a second instance. The error reaches
+  /// whoever made that instance, which stays unregistered where it is.
   void OnCreate() override {
     if (!this->Register()) {
-      throw engine::InvalidOperationError(
-          "There cannot be two instances of a singleton component: " + foundation::detail::FullName<T>() + ".");
+      throw engine::RefusedError(
+          *this, "There cannot be two instances of a singleton component: " + foundation::detail::FullName<T>() + ".");
     }
   }
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_device.h"
 #include "support/encoded_media.h"
 #include "support/world_test.h"
 
@@ -162,6 +163,21 @@ TEST_F(AudioTest, WhatEndsASound) {
     end();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_LT(Listen().left, 1e-3);
+  }
+}
+
+TEST_F(AudioTest, AMachineWithoutASoundDeviceSaysSoInOneLine) {
+  testing::internal::CaptureStderr();
+  const SoundDevice device(true);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  std::vector<std::string> warnings;
+  for (const LogMessage& message : logged()) {
+    if (message.kind == LogKind::Warning) warnings.push_back(message.text);
+  }
+  if (device.audible()) {
+    EXPECT_THAT(warnings, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(warnings, ElementsAre(testing::MatchesRegex("Sound is off: no audio device could be opened \\(.+\\)")));
   }
 }
 

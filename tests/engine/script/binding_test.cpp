@@ -37,6 +37,10 @@ struct Unwinding {
   int count = 0;
 };
 
+struct Kept {
+  std::vector<Ref<Node>> nodes;
+};
+
 class BindingTest : public testing_support::WorldTest {
  protected:
   static void SetUpTestSuite() {
@@ -59,6 +63,9 @@ class BindingTest : public testing_support::WorldTest {
                   return counts;
                 })
         .Static("Poke", [](std::shared_ptr<Bytes> bytes) { return bytes->data[0] = 'X', bytes; })
+        .Static("Keep", [](const Ref<Node>& node) { State<Kept>().nodes.push_back(node); })
+        .Static("Kept", [] { return State<Kept>().nodes; })
+        .Static("First", [] { return State<Kept>().nodes.at(0); })
         .Static("Call", [](const Callback<>& callback) {
           const std::shared_ptr<void> counter(nullptr, [](void*) { ++State<Unwinding>().count; });
           callback();
@@ -95,6 +102,29 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
        }) {
     EXPECT_EQ(Lua(std::string("return ") + claim), true) << claim;
   }
+}
+
+TEST_F(BindingTest, ADestroyedObjectCrossesAsADeadObjectOfItsClassAndAMissingOneAsNil) {
+  Lua("seen = Engine.Node.New('seen'); Test.Relay.Keep(seen)");
+  Node& unseen = Node::Create("unseen");
+  State<Kept>().nodes.emplace_back(unseen);
+  Lua("Engine.DestroyImmediate(seen)");
+  DestroyImmediate(unseen);
+  Step();
+  EXPECT_EQ(LuaError(R"(
+    local kept = Test.Relay.Kept()
+    local count = 0
+    for _ in ipairs(kept) do count = count + 1 end
+    assert(#kept == 2 and count == 2)
+    assert(rawequal(kept[1], seen) and rawequal(Test.Relay.First(), seen))
+    local unseen = kept[2]
+    assert(type(unseen) == "userdata" and not Engine.IsAlive(unseen) and rawequal(Test.Relay.Kept()[2], unseen))
+    assert(tostring(unseen) == "destroyed Engine.Node")
+    local used, message = pcall(unseen.SetActive, unseen, true)
+    assert(not used and message:find("expected Engine.Node as self, got destroyed Engine.Node", 1, true), message)
+    local alive = Engine.Node.New("alive")
+    assert(Engine.Node.Find("seen") == nil and alive:GetComponent("Image") == nil and alive.transform.parent == nil))"),
+            "");
 }
 
 TEST_F(BindingTest, AStructIsACopyAndALiveListIsNot) {

@@ -80,6 +80,48 @@ TEST_F(NodeTest, AnErrorEndsOnlyItsHook) {
   EXPECT_THAT(TakeErrors(), ElementsAre("in create", "in update"));
 }
 
+TEST_F(NodeTest, ShuttingDownGoesOnPastWhatEscapesAHook) {
+  std::string destroyed;
+  const auto note = [&destroyed](Component& self) { destroyed += self.name() + " "; };
+  for (const char* name : {"first", "child", "last"}) On(std::string(name) + ".destroy", note);
+  On("broken.destroy", [](Component&) { throw 1; });
+  Probed("first");
+  Probed("child", Probed("broken").node());
+  Probed("last");
+  Restart();
+  EXPECT_EQ(destroyed, "last first ");
+  EXPECT_THAT(TakeErrors(), ElementsAre("While shutting down: an error of no known kind",
+                                        "While shutting down: 2 nodes go without their hooks"));
+}
+
+TEST_F(NodeTest, AChainDeeperThanTheCallStackIsCopiedFoundAndDestroyed) {
+  EXPECT_EQ(LuaError(R"(
+    local depth = 20000
+    local top = Engine.Node.New("link")
+    local bottom = top
+    for _ = 2, depth do
+      local link = Engine.Node.New("link")
+      link.transform:SetParent(bottom.transform, false)
+      link.transform.localPosition = Engine.Vector3(0, 1, 0)
+      bottom = link
+    end
+    bottom.tag = "Player"
+    assert(bottom.transform.position.y == depth - 1)
+    local copy = Engine.Instantiate(top)
+    local path = "/" .. ("link/"):rep(depth - 1) .. "link"
+    local found = Engine.Node.Find(path)
+    assert(found and rawequal(found, bottom))
+    assert(#top:GetComponentsInChildren("Engine.Transform") == depth and Engine.Node.FindWithTag("Player") == bottom)
+    assert(copy.transform:Find(("link/"):rep(depth - 2) .. "link").position.y == depth - 1)
+    top:SetActive(false)
+    assert(not bottom.activeInHierarchy and copy:GetComponentInChildren("Engine.Transform", true))
+    Engine.Destroy(top)
+    Engine.Destroy(copy))"),
+            "");
+  Step();
+  EXPECT_EQ(world().nodeCount(), 0u);
+}
+
 TEST_F(NodeTest, HooksMayDestroyRescueAndAdd) {
   const Ref<Node> top = Probed("top").node();
   const Ref<Node> middle = Probed("middle", top).node();
