@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "player/register_types.h"
 #include "shell/script/lua_scr_manager.h"
+#include "shell/timers/global_timer.h"
 
 namespace testing_support {
 namespace {
@@ -22,6 +23,8 @@ TEST_F(CharactersTest, AnFxPlayerFollowsOnItsFreeAxesForItsFrames) {
 
 TEST_F(CharactersTest, AnArtDriverWithoutItsRootCanvasStartsNoScripts) {
   ConnectServices();
+  // The art scene's driver brings the timer hub of the run, so the one that start-up gave this world goes.
+  engine::DestroyImmediate(driver().GetComponent<GlobalTimer>());
   Spawn(R"({"name": "ArtDriver", "components": [{"type": "ArtHelper.CharacterCtrlDriveLua"}]})");
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("'ArtDriver' has no child 'GuiRootCanvas'")));
   EXPECT_EQ(LuaScrManager::Instance().GetMainState(), nullptr);
