@@ -84,19 +84,13 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   MisuseTest() { std::filesystem::current_path(dataFolder()); }
   ~MisuseTest() override {
     std::filesystem::current_path(formerFolder_);
-    specimens_.clear();
-    gathered_.clear();
-    holders_.clear();
-    pool_.clear();
+    Forget();
     State<Logger>().SetEnabled(false);  // What has been wrecked may complain on its way out.
   }
 
   /// Starts the app for real, with a script that puts every service to work.
   void StartApp(Depth depth = Depth::WithChain) {
-    specimens_.clear();
-    gathered_.clear();
-    holders_.clear();
-    pool_.clear();
+    Forget();
     State<Logger>().SetEnabled(false);
     Restart();
     InstallSample();
@@ -140,6 +134,13 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
  private:
   static LuaState& script() { return *LuaScrManager::Instance().GetMainState(); }
   static bool scriptsRun() { return LuaScrManager::Instance().GetMainState() != nullptr; }
+
+  void Forget() {
+    specimens_.clear();
+    gathered_.clear();
+    holders_.clear();
+    pool_.clear();
+  }
 
   void Frame(int frames = 1) {
     Step(frames);
@@ -240,7 +241,8 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   }
 
   void GatherSpecimens(Depth depth) {
-    // Of each kind, the first value is a harmless one.
+    // Of each kind, the first value is a harmless one. A negative number comes next, for a method that takes it as an
+    // index, before another number has had its side effects.
     pool_ = {1,
              -1,
              0,
