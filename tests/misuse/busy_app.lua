@@ -14,8 +14,55 @@ oddities = {
   Engine.Bytes.New(16), destroyed(), destroyed("UiRect"),
 }
 
--- Objects that no property leads to.
+-- Objects that no property leads to, or that only a member hands out, in the state a game leaves them in.
 specimens = {}
+
+local function keep(object)
+  specimens[#specimens + 1] = object
+  return object
+end
+
+-- The fishing view's parts, dressed: the rod with its bones, a hooked fish in a slot.
+local fishing = FishingManager.Instance
+fishing:InitFishing()
+fishing:SetRodAvatar("rod")
+fishing:SetFloatsAvatar("float")
+fishing:SetBoxAvatar("box")
+local view = fishing.fishingObject.node
+keep(view:GetComponentInChildren("Fishing.Rod.RodObject"))
+local fish = keep(view:GetComponentInChildren("Fishing.Fish.FishObject"))
+fish:AddFish(0, "101", 1, Engine.Node.New("hooked").transform, nil, 0.3, 0, 0, true, Engine.Vector3(),
+  Engine.Vector3(), 1, true, Fishing.Fish.FishAnimationName.Fly)
+
+-- The sample's recycling list, filled with items.
+require("lists_and_texts_page").open()
+keep(Engine.Node.Find("LoopList"):GetComponent("UI.UIComponent.LoopVerticalScroll"))
+
+-- A window tween with a step of its own and one that walks a list, both for the controlled window 1.
+local function windowTween()
+  local WindowType, AnimationType = UI.TweenAnim.WindowType, UI.TweenAnim.TweenAnimationType
+  local window = Engine.Node.New("tweened")
+  local list = Engine.Node.New("list")
+  list.transform:SetParent(window.transform, false)
+  for number = 1, 3 do Engine.Node.New("item_" .. number).transform:SetParent(list.transform, false) end
+  local function step(listed)
+    local info = UI.TweenAnim.TweenUIAnimationInfo.New()
+    info.windowType, info.animType, info.animIndex, info.animSubIndex = WindowType.ControllWindow, AnimationType.Move, 1, 1
+    info.targetObject, info.duration = window, 0.1
+    info.isOpenListItem, info.itemPath, info.listItemName, info.listShowCount = listed, "list", "item", 2
+    info.isMinToMax = true
+    return info
+  end
+  local tween = window:AddComponent("UI.TweenAnim.TweenAnimation")
+  tween.tweenAnimationInfos = {step(false), step(true)}
+  return tween
+end
+keep(windowTween())
+
+-- A timer that counts frames; the test looks at it to see that the frame loop still serves the scripts.
+ticks = 0
+local clock = ScriptTimer.New()
+clock:BeginUpdateTimer(0, 0, function() ticks = ticks + 1 end, nil)
 
 local function classNamed(name)
   local class = _G

@@ -1,5 +1,9 @@
-// Calls every member that scripts can reach with values that no script should pass. A call may return, log or raise
-// a Lua error; what fails the test is a crash, a hang or a sanitizer's report.
+// Calls every member that scripts can reach with values that no script should pass, then leaves each property at such a
+// value while the methods that read it run. A call may return, log or raise a Lua error; what fails the test is a
+// crash, a hang, a sanitizer's report or a frame loop that no longer serves the scripts' timers.
+//
+// TIGHTLINE_MISUSE_CLASS=Fishing.Rod.RodObject (or a name without its namespaces) narrows the run to that one class,
+// to look into a finding.
 
 #include <fcntl.h>
 #include <linux/landlock.h>
@@ -7,9 +11,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <span>
+#include <unordered_map>
 
 #include "engine/assets/library.h"
 #include "engine/core/bytes.h"
@@ -27,11 +36,16 @@ namespace {
 using namespace engine;
 using Values = std::vector<Value>;
 
-constexpr int kShards = 16;
+constexpr int kShards = 32;
 constexpr std::size_t kSpecimensOfAType = 2;
+/// How long a property stays at a hostile value, for what reads it in the frame rather than in the call.
+constexpr int kFramesInAState = 2;
 
 /// These quit, or would reach out to whatever host the text happens to name.
 const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectServer"};
+
+/// The one class to misuse, when TIGHTLINE_MISUSE_CLASS names it.
+const char* const kOnlyClass = std::getenv("TIGHTLINE_MISUSE_CLASS");
 
 /// Makes the kernel refuse writes outside the temporary folders, since an empty folder name may lead to "/".
 bool ConfineWrites() {
@@ -45,20 +59,38 @@ bool ConfineWrites() {
          prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && syscall(SYS_landlock_restrict_self, rules, 0) == 0;
 }
 
+/// The type and the ones it derives from, whose members it has too.
+std::vector<const TypeInfo*> Lineage(const TypeInfo* type) {
+  std::vector<const TypeInfo*> lineage;
+  for (; type; type = type->base) lineage.push_back(type);
+  return lineage;
+}
+
+Values TextConstants() {
+  Values names;
+  for (const auto& type : TypeInfo::All()) {
+    for (const auto& [name, value] : type->constants) {
+      if (value.kind() == Value::Kind::Text) names.push_back(value);
+    }
+  }
+  return names;
+}
+
 class MisuseTest : public testing_support::WorldTest, public testing::WithParamInterface<int> {
  protected:
+  /// The deep chain of nodes takes a while to build and to tear down, and matters only to the calls that take a node.
+  enum class Depth { WithChain, Shallow };
+
   MisuseTest() { std::filesystem::current_path(dataFolder()); }
   ~MisuseTest() override {
     std::filesystem::current_path(formerFolder_);
-    specimens_.clear();
-    pool_.clear();
+    Forget();
     State<Logger>().SetEnabled(false);  // What has been wrecked may complain on its way out.
   }
 
   /// Starts the app for real, with a script that puts every service to work.
-  void StartApp() {
-    specimens_.clear();
-    pool_.clear();
+  void StartApp(Depth depth = Depth::WithChain) {
+    Forget();
     State<Logger>().SetEnabled(false);
     Restart();
     InstallSample();
@@ -70,63 +102,157 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     ASSERT_THAT(TakeErrors(), testing::IsEmpty());
     ASSERT_TRUE(ready());
     State<Logger>().onMessage.Clear();
-    GatherSpecimens();
+    GatherSpecimens(depth);
   }
 
+  /// Each member with wrong arguments.
   void Misuse(const TypeInfo& type) {
     for (const MethodInfo& method : type.methods) {
-      if (method.forScripts) Misuse(type, "call", method.name, method.overloads);
+      if (method.forScripts) Watched(type, method.name, [&] { Misuse(type, "call", method.name, method.overloads); });
     }
     for (const PropertyInfo& property : type.properties) {
-      Misuse(type, "get", property.name, property.get);
-      Misuse(type, "set", property.name, property.set);
+      Watched(type, property.name, [&] {
+        Misuse(type, "get", property.name, property.get);
+        Misuse(type, "set", property.name, property.set);
+      });
+    }
+  }
+
+  /// Each property of the objects of the type left at each hostile value while the methods that reach them run.
+  void LeaveWrong(const TypeInfo& type) {
+    if (type.kind != TypeInfo::Kind::Object && type.kind != TypeInfo::Kind::Component) return;
+    for (const PropertyInfo& property : type.properties) {
+      if (property.isStatic || property.set.functions.empty() || kPassedOver.contains(property.set.name)) continue;
+      const Function& setter = property.set.functions[0];
+      if (setter.parameters.empty() || !Candidates(setter.parameters[0])[0].object()) continue;  // None was made.
+      // Afresh, since a method run before may have rebuilt or removed what this property's misuse needs.
+      ASSERT_NO_FATAL_FAILURE(StartApp(Depth::Shallow));
+      Watched(type, property.name, [&] { LeaveWrong(type, property); });
     }
   }
 
  private:
   static LuaState& script() { return *LuaScrManager::Instance().GetMainState(); }
+  static bool scriptsRun() { return LuaScrManager::Instance().GetMainState() != nullptr; }
 
-  /// Keeps a few objects of each type, and looks in their properties for more.
-  void Gather(const Value& value) {
+  void Forget() {
+    specimens_.clear();
+    gathered_.clear();
+    holders_.clear();
+    pool_.clear();
+  }
+
+  void Frame(int frames = 1) {
+    Step(frames);
+    frames_ += frames;
+  }
+
+  /// The frames that the busy app's timer has counted.
+  static double Ticks() { return script().GetGlobal("ticks").number(); }
+
+  /// Runs one member's misuse. A frame loop that no longer ticks the scripts' timers afterwards fails the test, since
+  /// it fails every script; the app then starts afresh, as it does when a call has closed the script host.
+  void Watched(const TypeInfo& type, const std::string& member, const std::function<void()>& misuse) {
+    if (!scriptsRun()) {
+      ASSERT_NO_FATAL_FAILURE(StartApp());
+    }
+    const double ticks = Ticks();
+    const int frames = frames_;
+    misuse();
+    if (!scriptsRun()) return;
+    if (frames_ > frames && Ticks() == ticks) {
+      ADD_FAILURE() << "The scripts' timers stopped after the misuse of " << type.name << "." << member;
+      ASSERT_NO_FATAL_FAILURE(StartApp());
+    }
+  }
+
+  /// Keeps a few objects of each type, and looks in their properties for more. An object that a property of another
+  /// led to is misused along with that holder, which may read it.
+  void Gather(const Value& value, const Value& holder = {}) {
     if (value.kind() == Value::Kind::List) {
-      for (const Value& item : value.items()) Gather(item);
+      for (const Value& item : value.items()) Gather(item, holder);
     }
     if (!value.type() || value.isNumber()) return;
     Values& kept = specimens_[value.type()->name];
     if (kept.size() >= kSpecimensOfAType || std::ranges::count(kept, value) > 0) return;
     kept.push_back(value);
-    for (const TypeInfo* type = value.type(); type; type = type->base) {
-      for (const PropertyInfo& property : type->properties) GatherFrom(property.get, {&value, !property.isStatic});
+    gathered_.push_back(value);
+    if (value.object()) holders_.try_emplace(value, holder);
+    for (const TypeInfo* type : Lineage(value.type())) {
+      for (const PropertyInfo& property : type->properties) {
+        GatherFrom(property.get, {&value, !property.isStatic}, property.isStatic ? Value() : value);
+      }
     }
   }
 
-  void GatherFrom(const Overloads& getter, Arguments arguments) {
+  void GatherFrom(const Overloads& getter, Arguments arguments, const Value& holder = {}) {
     try {
-      Gather(getter.Call(arguments));
+      Gather(getter.Call(arguments), holder);
     } catch (const Error&) {
     }
   }
 
-  void GatherSpecimens() {
-    for (const Value& value : script().GetGlobal("specimens").held()->Items()) Gather(value);
-    for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
-      for (const auto& component : root->GetComponentsInChildren<Component>(Inactive::Include)) Gather(component);
+  /// Nodes nested deeper than any scene, for whatever walks a tree by recursion.
+  static Node& Chain() {
+    constexpr int kDepth = 20000;
+    Node* top = &Node::Create("link");
+    for (int depth = 1; depth < kDepth; ++depth) {
+      Node& above = Node::Create(depth + 1 < kDepth ? "link" : "chain");
+      top->SetParent(above, Keep::LocalPose);
+      top = &above;
     }
+    return *top;
+  }
+
+  /// Every component class fresh from a script's AddComponent, on a bare node and on one under a canvas, beside
+  /// whatever the app made of it.
+  void MakeFresh() {
+    const TypeInfo& rect = *TypeInfo::Find("Engine.UiRect");
+    Node& canvas = Node::Create("canvas");
+    canvas.AddComponent(rect);
+    canvas.AddComponent(*TypeInfo::Find("Engine.Canvas"));
     for (const auto& type : TypeInfo::All()) {
+      if (type->kind != TypeInfo::Kind::Component || !type->create) continue;
+      for (Node* parent : {static_cast<Node*>(nullptr), &canvas}) {
+        Node& node = Node::Create("fresh");
+        try {
+          if (parent) node.AddComponent(rect), node.SetParent(*parent, Keep::LocalPose);
+          gathered_.emplace_back(node.AddComponent(*type));
+        } catch (const Error&) {
+        }
+      }
+    }
+  }
+
+  /// An object of every class that can be made: by `New`, given harmless arguments, and, for a singleton, by `Init`.
+  void MakeAll() {
+    for (const auto& type : TypeInfo::All()) {
+      if (const MethodInfo* init = type->FindMethod("Init"); init && init->overloads.functions[0].parameters.empty()) {
+        GatherFrom(init->overloads, {});
+      }
       for (const PropertyInfo& property : type->properties) {
         if (property.isStatic) GatherFrom(property.get, {});
       }
-      if (const MethodInfo* constructor = type->FindMethod("New")) GatherFrom(constructor->overloads, {});
+      if (const MethodInfo* constructor = type->FindMethod("New")) {
+        for (const Function& function : constructor->overloads.functions)
+          GatherFrom(constructor->overloads, Harmless(function));
+      }
     }
+  }
 
-    // Of each kind, the first value is a harmless one.
+  void GatherSpecimens(Depth depth) {
+    // Of each kind, the first value is a harmless one. A negative number comes next, for a method that takes it as an
+    // index, before another number has had its side effects.
     pool_ = {1,
-             0,
              -1,
+             0,
              0.5,
              1000,
              2147483647,
              -2147483648.0,
+             2147483648.0,
+             4294967295.0,
+             -2147483649.0,
              1e30,
              -1e30,
              NAN,
@@ -151,42 +277,135 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
              Rect{0, 0, 1, 1},
              Rect{NAN, 0, 1e30f, -1}};
     for (const Value& value : script().GetGlobal("oddities").held()->Items()) pool_.push_back(value);
-    for (const auto& [type, values] : specimens_) pool_.insert(pool_.end(), values.begin(), values.end());
+    if (depth == Depth::WithChain) pool_.emplace_back(Chain());
+
+    for (const Value& value : script().GetGlobal("specimens").held()->Items()) Gather(value);
+    for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
+      for (const auto& component : root->GetComponentsInChildren<Component>(Inactive::Include)) Gather(component);
+    }
+    MakeAll();
+    MakeFresh();
+    // In the order found, so that the harmless object of a class is the one that the app has put to work.
+    pool_.insert(pool_.end(), gathered_.begin(), gathered_.end());
     pool_.emplace_back();
   }
 
-  /// What the parameter accepts: everything for plain values, and of objects the first and the last few.
-  Values Candidates(const Parameter& parameter) const {
+  /// What the parameter accepts: everything for plain values, and of objects the first and the last few. The names
+  /// that the classes define, such as an animation's, are no wrong values, but they lead a member down paths that no
+  /// other text does.
+  Values Candidates(const Parameter& parameter, bool withNames = false) const {
     constexpr std::ptrdiff_t kEachEnd = 7;
     Values accepted;
     std::ranges::copy_if(pool_, std::back_inserter(accepted), parameter.accepts);
-    if (std::ssize(accepted) > 2 * kEachEnd) accepted.erase(accepted.begin() + kEachEnd, accepted.end() - kEachEnd);
+    if (withNames && !accepted.empty())
+      std::ranges::copy_if(names_, std::inserter(accepted, accepted.begin() + 1), parameter.accepts);
+    const auto objects = std::ranges::find_if(accepted, [](const Value& value) { return value.object(); });
+    if (accepted.end() - objects > 2 * kEachEnd) accepted.erase(objects + kEachEnd, accepted.end() - kEachEnd);
     if (accepted.empty()) accepted.emplace_back();
     return accepted;
   }
 
-  void Misuse(const TypeInfo& type, const char* how, const std::string& member, const Overloads& overloads) {
+  Values Harmless(const Function& function) const {
+    Values harmless;
+    for (const Parameter& parameter : function.parameters) harmless.push_back(Candidates(parameter)[0]);
+    return harmless;
+  }
+
+  /// Calls with harmless arguments, then with each argument in turn wrong, but for the one at `pinned`.
+  void Misuse(const TypeInfo& type, const char* how, const std::string& member, const Overloads& overloads,
+              std::optional<std::pair<std::size_t, Value>> pinned = {}) {
     if (kPassedOver.contains(overloads.name)) return;
     for (const Function& function : overloads.functions) {
       const auto call = [&](Values arguments) { Call(type, how, member, function.hasSelf, std::move(arguments)); };
-      std::vector<Values> candidates;
-      Values harmless;
-      for (const Parameter& parameter : function.parameters)
-        harmless.push_back(candidates.emplace_back(Candidates(parameter))[0]);
+      Values harmless = Harmless(function);
+      if (pinned) harmless.at(pinned->first) = pinned->second;
 
       call(harmless);
-      for (const Value& wrong : {Value(), Value("text"), Value(7)})
-        call(Values(harmless.size() + function.variadic, wrong));
-      for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (!pinned) {
+        for (const Value& wrong : {Value(), Value("text"), Value(7)})
+          call(Values(harmless.size() + function.variadic, wrong));
+      }
+      for (std::size_t i = 0; i < harmless.size(); ++i) {
+        if (pinned && pinned->first == i) continue;
         Values arguments = harmless;
-        for (const Value& candidate : candidates[i]) {
+        for (const Value& candidate : Candidates(function.parameters[i], true)) {
           arguments[i] = candidate;
           call(arguments);
-          if (i > 0 && candidate.isNumber()) Step();  // A bad number does its harm in the frame that uses it.
+          if (i > 0 && candidate.isNumber()) Frame();  // A bad number does its harm in the frame that uses it.
         }
       }
       call(harmless);
-      Step();
+      Frame();
+    }
+  }
+
+  /// Leaves the property of each object that the pool offers at each hostile value while every method that reaches
+  /// the object runs.
+  void LeaveWrong(const TypeInfo& type, const PropertyInfo& property) {
+    for (const Function& setter : property.set.functions) {
+      if (setter.parameters.size() != 2) continue;
+      for (const Value& object : Candidates(setter.parameters[0])) {
+        Value held;
+        try {
+          held = property.get.Call({&object, 1});
+        } catch (const Error&) {
+          continue;
+        }
+        const Values values = Candidates(setter.parameters[1]);
+        for (const Value& value : std::span(values).subspan(1)) {
+          Call(type, "set", property.name, true, {object, value});
+          RunAllOn(object);
+          Frame(kFramesInAState);
+        }
+        Call(type, "set", property.name, true, {object, held});
+      }
+    }
+  }
+
+  using Visit = std::function<void(const TypeInfo&, const MethodInfo&, const Function&)>;
+
+  /// Each script method that can take `self` as its object; with `bare`, only those that take nothing else, or only
+  /// those that do.
+  static void ForEachMethod(const Value& self, std::optional<bool> bare, const Visit& visit) {
+    for (const TypeInfo* type : Lineage(self.object() ? self.type() : nullptr)) {
+      for (const MethodInfo& method : type->methods) {
+        if (!method.forScripts || kPassedOver.contains(method.overloads.name)) continue;
+        for (const Function& function : method.overloads.functions) {
+          if (!function.hasSelf || !function.parameters[0].accepts(self)) continue;
+          if (!bare || *bare == (function.parameters.size() == 1)) visit(*type, method, function);
+        }
+      }
+    }
+  }
+
+  /// Where the function takes the object, as opposed to any value.
+  static std::optional<std::size_t> PlaceOf(const Value& object, const Function& function) {
+    for (std::size_t i = 1; i < function.parameters.size(); ++i) {
+      if (function.parameters[i].accepts(object) && !function.parameters[i].accepts(Value())) return i;
+    }
+    return std::nullopt;
+  }
+
+  /// Every method that reaches the object. First those of its holder that take it, with each other argument in turn
+  /// wrong; then its own and the holder's others, with harmless arguments. What reads the object goes before what may
+  /// set it up anew or remove it, so of each, those that take nothing but their object go first.
+  void RunAllOn(const Value& object) {
+    const auto found = holders_.find(object);
+    const Value holder = found == holders_.end() ? Value() : found->second;
+    ForEachMethod(holder, {}, [&](const TypeInfo& type, const MethodInfo& method, const Function& function) {
+      if (const auto place = PlaceOf(object, function)) {
+        Misuse(type, "call", method.name, Overloads{method.overloads.name, {function}}, std::pair{*place, object});
+      }
+    });
+    for (const Value* self : {&object, &holder}) {
+      for (const bool bare : {true, false}) {
+        ForEachMethod(*self, bare, [&](const TypeInfo& type, const MethodInfo& method, const Function& function) {
+          if (self == &holder && PlaceOf(object, function)) return;
+          Values arguments = Harmless(function);
+          arguments[0] = *self;
+          Call(type, "call", method.name, true, std::move(arguments));
+        });
+      }
     }
   }
 
@@ -197,31 +416,41 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
         std::cerr << (argument.type() ? argument.TypeName() : ToText(argument)) << " ";
       std::cerr << "\n";
     }
-    if (LuaScrManager::Instance().GetMainState()) script().GetGlobal("misuse").held()->Call(arguments);
+    if (scriptsRun()) script().GetGlobal("misuse").held()->Call(arguments);
   }
 
   /// Set TIGHTLINE_TEST_LOG to see which call was the last.
   static inline const bool trace_ = std::getenv("TIGHTLINE_TEST_LOG");
   const bool confined_ = ConfineWrites();
   const std::filesystem::path formerFolder_ = std::filesystem::current_path();
-  std::map<std::string, Values> specimens_;
+  std::map<std::string, Values> specimens_;  ///< Of each type, those that the app's objects lead to.
+  Values gathered_;                          ///< Those and the fresh ones, in the order found.
+  std::unordered_map<Value, Value> holders_;
   Values pool_;
+  const Values names_ = TextConstants();
+  int frames_ = 0;
 };
 
 TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
-  // One class's misuse may leave little for the next to work on, so the app starts afresh every so many members.
-  constexpr std::size_t kMembersOfARun = 60;
-  std::size_t members = kMembersOfARun;
+  std::vector<const TypeInfo*> types;
   for (std::size_t i = GetParam(); i < TypeInfo::All().size(); i += kShards) {
     const TypeInfo& type = *TypeInfo::All()[i];
     if (type.methods.empty() && type.properties.empty()) continue;
-    members += type.methods.size() + type.properties.size();
+    if (!kOnlyClass || &type == TypeInfo::Find(kOnlyClass)) types.push_back(&type);
+  }
+
+  // One class's misuse may leave little for the next to work on, so the app starts afresh every so many members.
+  constexpr std::size_t kMembersOfARun = 60;
+  std::size_t members = kMembersOfARun;
+  for (const TypeInfo* type : types) {
+    members += type->methods.size() + type->properties.size();
     if (members > kMembersOfARun) {
       ASSERT_NO_FATAL_FAILURE(StartApp());
-      members = type.methods.size() + type.properties.size();
+      members = type->methods.size() + type->properties.size();
     }
-    Misuse(type);
+    Misuse(*type);
   }
+  for (const TypeInfo* type : types) LeaveWrong(*type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MisuseTest, testing::Range(0, kShards));
