@@ -46,7 +46,22 @@ void Batcher::Clear() {
   batches_.clear();
 }
 
-void Batcher::Collect(const Canvas& canvas, const Node& node, Inherited inherited) {
+// A tree may be deeper than the call stack, so the walk keeps its own: a node's children are visited in order, and
+// after the last of them comes the step that closes its mask.
+void Batcher::Collect(const Canvas& canvas, const Node& top, Inherited inherited) {
+  walk_.assign(1, {&top, nullptr, inherited});
+  while (!walk_.empty()) {
+    const Visit visit = walk_.back();
+    walk_.pop_back();
+    if (visit.closing) {
+      AddItem(*visit.closing, visit.inherited, Stencil::Change::Pop, false);
+    } else {
+      Enter(canvas, *visit.node, visit.inherited);
+    }
+  }
+}
+
+void Batcher::Enter(const Canvas& canvas, const Node& node, Inherited inherited) {
   const CanvasParts parts(node);
   if (!parts.BelongTo(canvas)) return;
   if (parts.canvas) {
@@ -59,6 +74,7 @@ void Batcher::Collect(const Canvas& canvas, const Node& node, Inherited inherite
   if (masks) {
     AddItem(*parts.graphic, inherited, Stencil::Change::Push, parts.mask->showGraphic);
     ++inherited.masks;
+    walk_.push_back({nullptr, parts.graphic, inherited});
   } else if (parts.graphic) {
     AddItem(*parts.graphic, inherited, Stencil::Change::Keep, true);
   }
@@ -68,10 +84,10 @@ void Batcher::Collect(const Canvas& canvas, const Node& node, Inherited inherite
     const Rect area = TransformRect(worldToCanvas_ * parts.clip->localToWorld(), parts.clip->rect());
     below.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
   }
-  for (const Node* child : node.children()) {
-    if (child->activeSelf()) Collect(canvas, *child, below);
+  const std::span<Node* const> children = node.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if ((*child)->activeSelf()) walk_.push_back({*child, nullptr, below});
   }
-  if (masks) AddItem(*parts.graphic, inherited, Stencil::Change::Pop, false);
 }
 
 void Batcher::AddItem(const Graphic& graphic, const Inherited& inherited, Stencil::Change change, bool writesColor) {

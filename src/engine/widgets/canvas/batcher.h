@@ -76,13 +76,24 @@ class Batcher {
     bool snapped = false;
   };
 
-  void Collect(const Canvas& canvas, const Node& node, Inherited inherited);
+  /// A node still to visit, or the mask of a graphic to close once everything under it is in.
+  struct Visit {
+    const Node* node;
+    const Graphic* closing;
+    Inherited inherited;
+  };
+
+  /// Gathers the items of the canvas's nodes in drawing order.
+  void Collect(const Canvas& canvas, const Node& top, Inherited inherited);
+  /// Adds the node's own item and queues its children, and the closing of its mask after them.
+  void Enter(const Canvas& canvas, const Node& node, Inherited inherited);
   void AddItem(const Graphic& graphic, const Inherited& inherited, Stencil::Change change, bool writesColor);
   void Merge(Canvas& root);
   void Assign(const Placed& placed);
   void Append(const Placed& placed, MeshData& data) const;
 
   std::vector<Item> items_, merged_;
+  std::vector<Visit> walk_;  ///< Kept from one collection to the next, so that an unchanged canvas allocates nothing.
   int channels_ = 0, mergedChannels_ = 0;
   Matrix4 worldToCanvas_;
   std::vector<Batch> batches_;
