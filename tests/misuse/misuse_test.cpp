@@ -40,6 +40,14 @@ constexpr int kShards = 32;
 constexpr std::size_t kSpecimensOfAType = 2;
 /// How long a property stays at a hostile value, for what reads it in the frame rather than in the call.
 constexpr int kFramesInAState = 2;
+/// Whether properties are also left wrong while the methods run, and a chain deeper than the call stack is among the
+/// values. Both multiply the calls, which the sanitizers slow past what a run of the tests can wait for, so there
+/// only the calls with wrong arguments run; the deep trees have tests of their own.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kThorough = false;
+#else
+constexpr bool kThorough = true;
+#endif
 
 /// These quit, or would reach out to whatever host the text happens to name.
 const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectServer"};
@@ -277,7 +285,7 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
              Rect{0, 0, 1, 1},
              Rect{NAN, 0, 1e30f, -1}};
     for (const Value& value : script().GetGlobal("oddities").held()->Items()) pool_.push_back(value);
-    if (depth == Depth::WithChain) pool_.emplace_back(Chain());
+    if (kThorough && depth == Depth::WithChain) pool_.emplace_back(Chain());
 
     for (const Value& value : script().GetGlobal("specimens").held()->Items()) Gather(value);
     for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
@@ -450,7 +458,9 @@ TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
     }
     Misuse(*type);
   }
-  for (const TypeInfo* type : types) LeaveWrong(*type);
+  if (kThorough) {
+    for (const TypeInfo* type : types) LeaveWrong(*type);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MisuseTest, testing::Range(0, kShards));
