@@ -126,20 +126,29 @@ void* Machine::NewStruct(lua_State* lua, const TypeInfo& type, int metatable) {
   return box->bytes();
 }
 
-void Machine::PushObject(lua_State* lua, Object& object) {
-  // The box holds the lifetime, so no other object can get this key while the entry stands.
-  void* key = const_cast<void*>(object.lifetime().key());
+bool Machine::FindBox(lua_State* lua, void* key) {
   lua_rawgeti(lua, LUA_REGISTRYINDEX, objects_);
   lua_pushlightuserdata(lua, key);
   lua_rawget(lua, -2);
-  if (lua_isnil(lua, -1)) {
-    lua_pop(lua, 1);
+  if (!lua_isnil(lua, -1)) return true;
+  lua_pop(lua, 1);
+  return false;
+}
+
+void Machine::KeepBox(lua_State* lua, void* key, const TypeInfo& type) {
+  SetMetatable(lua, type);
+  lua_pushlightuserdata(lua, key);
+  lua_pushvalue(lua, -2);
+  lua_rawset(lua, -4);
+}
+
+void Machine::PushObject(lua_State* lua, Object& object) {
+  // The box holds the lifetime, so no other object can get this key while the entry stands.
+  void* key = const_cast<void*>(object.lifetime().key());
+  if (!FindBox(lua, key)) {
     const TypeInfo& type = object.typeInfo();
     new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, &type}, object, Object::Share(object)};
-    SetMetatable(lua, type);
-    lua_pushlightuserdata(lua, key);
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, -4);
+    KeepBox(lua, key, type);
   }
   lua_remove(lua, -2);
 }
@@ -148,16 +157,9 @@ void Machine::PushDead(lua_State* lua, const Value& value) {
   // The same key as the object had alive, so that it stays the same Lua value.
   const Ref<Object> dead = value.handle();
   void* key = const_cast<void*>(dead.lifetime().key());
-  lua_rawgeti(lua, LUA_REGISTRYINDEX, objects_);
-  lua_pushlightuserdata(lua, key);
-  lua_rawget(lua, -2);
-  if (lua_isnil(lua, -1)) {
-    lua_pop(lua, 1);
+  if (!FindBox(lua, key)) {
     new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, value.type()}, dead, nullptr};
-    SetMetatable(lua, *value.type());
-    lua_pushlightuserdata(lua, key);
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, -4);
+    KeepBox(lua, key, *value.type());
   }
   lua_remove(lua, -2);
 }

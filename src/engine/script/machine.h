@@ -79,6 +79,10 @@ class Machine : public std::enable_shared_from_this<Machine> {
   void* NewStruct(lua_State* lua, const TypeInfo& type, int metatable);
   /// The registry's reference to the metatable of the instances of `type`.
   int MetatableOf(lua_State* lua, const TypeInfo& type);
+  /// Pushes the table of boxes and, when it has one under `key`, that box too.
+  bool FindBox(lua_State* lua, void* key);
+  /// Gives the new box on top of the stack its class and keeps it under `key` in the table below it.
+  void KeepBox(lua_State* lua, void* key, const TypeInfo& type);
   void PushObject(lua_State* lua, Object& object);
   /// An object that has been destroyed: a userdata of its class that tests dead.
   void PushDead(lua_State* lua, const Value& value);
