@@ -40,14 +40,6 @@ constexpr int kShards = 32;
 constexpr std::size_t kSpecimensOfAType = 2;
 /// How long a property stays at a hostile value, for what reads it in the frame rather than in the call.
 constexpr int kFramesInAState = 2;
-/// Whether properties are also left wrong while the methods run, and a chain deeper than the call stack is among the
-/// values. Both multiply the calls, which the sanitizers slow past what a run of the tests can wait for, so there
-/// only the calls with wrong arguments run; the deep trees have tests of their own.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kThorough = false;
-#else
-constexpr bool kThorough = true;
-#endif
 
 /// These quit, or would reach out to whatever host the text happens to name.
 const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectServer"};
@@ -126,16 +118,16 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     }
   }
 
-  /// Each property of the objects of the type left at each hostile value while the methods that reach them run.
-  void LeaveWrong(const TypeInfo& type) {
+  /// The property of the objects of the type left at each hostile value while the methods that reach them run.
+  void LeaveWrong(const TypeInfo& type, const PropertyInfo& property) {
     if (type.kind != TypeInfo::Kind::Object && type.kind != TypeInfo::Kind::Component) return;
-    for (const PropertyInfo& property : type.properties) {
-      if (property.isStatic || property.set.functions.empty() || kPassedOver.contains(property.set.name)) continue;
-      const Function& setter = property.set.functions[0];
-      if (setter.parameters.empty() || !Candidates(setter.parameters[0])[0].object()) continue;  // None was made.
-      // Afresh, since a method run before may have rebuilt or removed what this property's misuse needs.
-      ASSERT_NO_FATAL_FAILURE(StartApp(Depth::Shallow));
-      Watched(type, property.name, [&] { LeaveWrong(type, property); });
+    if (property.isStatic || property.set.functions.empty() || kPassedOver.contains(property.set.name)) return;
+    const Function& setter = property.set.functions[0];
+    if (setter.parameters.empty()) return;
+    // Afresh, since a method run before may have rebuilt or removed what this property's misuse needs.
+    ASSERT_NO_FATAL_FAILURE(StartApp(Depth::Shallow));
+    if (Candidates(setter.parameters[0])[0].object()) {
+      Watched(type, property.name, [&] { LeaveWrongOnAll(type, property); });
     }
   }
 
@@ -200,16 +192,18 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     }
   }
 
-  /// Nodes nested deeper than any scene, for whatever walks a tree by recursion.
+  /// Nodes nested deeper than any scene, for whatever walks a tree by recursion. Each link goes below the last, since
+  /// moving a tree walks all of it.
   static Node& Chain() {
     constexpr int kDepth = 20000;
-    Node* top = &Node::Create("link");
+    Node& top = Node::Create("chain");
+    Node* bottom = &top;
     for (int depth = 1; depth < kDepth; ++depth) {
-      Node& above = Node::Create(depth + 1 < kDepth ? "link" : "chain");
-      top->SetParent(above, Keep::LocalPose);
-      top = &above;
+      Node& below = Node::Create("link");
+      below.SetParent(*bottom, Keep::LocalPose);
+      bottom = &below;
     }
-    return *top;
+    return top;
   }
 
   /// Every component class fresh from a script's AddComponent, on a bare node and on one under a canvas, beside
@@ -285,7 +279,7 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
              Rect{0, 0, 1, 1},
              Rect{NAN, 0, 1e30f, -1}};
     for (const Value& value : script().GetGlobal("oddities").held()->Items()) pool_.push_back(value);
-    if (kThorough && depth == Depth::WithChain) pool_.emplace_back(Chain());
+    if (depth == Depth::WithChain) pool_.emplace_back(Chain());
 
     for (const Value& value : script().GetGlobal("specimens").held()->Items()) Gather(value);
     for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
@@ -349,7 +343,7 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
 
   /// Leaves the property of each object that the pool offers at each hostile value while every method that reaches
   /// the object runs.
-  void LeaveWrong(const TypeInfo& type, const PropertyInfo& property) {
+  void LeaveWrongOnAll(const TypeInfo& type, const PropertyInfo& property) {
     for (const Function& setter : property.set.functions) {
       if (setter.parameters.size() != 2) continue;
       for (const Value& object : Candidates(setter.parameters[0])) {
@@ -440,11 +434,11 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
 };
 
 TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
+  const auto chosen = [](const TypeInfo& type) { return !kOnlyClass || &type == TypeInfo::Find(kOnlyClass); };
   std::vector<const TypeInfo*> types;
   for (std::size_t i = GetParam(); i < TypeInfo::All().size(); i += kShards) {
     const TypeInfo& type = *TypeInfo::All()[i];
-    if (type.methods.empty() && type.properties.empty()) continue;
-    if (!kOnlyClass || &type == TypeInfo::Find(kOnlyClass)) types.push_back(&type);
+    if ((!type.methods.empty() || !type.properties.empty()) && chosen(type)) types.push_back(&type);
   }
 
   // One class's misuse may leave little for the next to work on, so the app starts afresh every so many members.
@@ -458,8 +452,14 @@ TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
     }
     Misuse(*type);
   }
-  if (kThorough) {
-    for (const TypeInfo* type : types) LeaveWrong(*type);
+
+  // The properties are dealt out on their own, since those of a base class reach the objects of all that derive from
+  // it, and their methods with them.
+  std::size_t index = 0;
+  for (const auto& type : TypeInfo::All()) {
+    for (const PropertyInfo& property : type->properties) {
+      if (index++ % kShards == static_cast<std::size_t>(GetParam()) && chosen(*type)) LeaveWrong(*type, property);
+    }
   }
 }
 
