@@ -21,6 +21,8 @@ const std::array<std::string, 4> _ToolBar{"硬件信息", "Camera", "Shader", "S
 constexpr std::array _CameraCulling{"Default",      "Interaction", "Character",     "Fishing",    "MyAvatar",
                                     "SceneTerrain", "SceneWater",  "SceneBuilding", "SceneNature"};
 
+/// A global shader keyword that turns one shading feature off, with the shader page's label and button for it. The
+/// texts are the ones the artists know from the shaders: GI is the global illumination, SPEC the specular highlight.
 struct KeywordSwitch {
   const char *keyword, *label, *button;
 };
