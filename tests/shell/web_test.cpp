@@ -73,6 +73,23 @@ TEST_F(WebHelpers, APostSucceedsOn200OnlyAndLogsNoSecret) {
   EXPECT_THAT(logged(), Each(Field(&engine::LogMessage::text, Not(HasSubstr("t0p")))));
 }
 
+TEST_F(WebHelpers, APostFollowsNoRedirectToAnotherPortWithItsBody) {
+  HttpServer other;
+  other.Serve("/took", "took");
+  for (const int status : {307, 308}) {
+    SCOPED_TRACE(status);
+    server.Handle("/away", [status, to = other.Url("/took")](const auto&) {
+      return HttpAnswer{.status = status, .headers = {{"Location", to}}};
+    });
+    for (const char* post : {"Extend.LuaExtend.SendWebPost(url .. '/away', 'order', ok, failed)",
+                             "Tools.Web.WebRequestTool.Instance:SendPost(url .. '/away', 'order', ok, failed)"}) {
+      EXPECT_THAT(Hear(post), HasSubstr("another origin")) << post;
+      EXPECT_THAT(other.TakeRequests(), IsEmpty()) << post;
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("another origin")));
+    }
+  }
+}
+
 TEST(Secrets, AreMaskedWhereverTheyStand) {
   const std::pair<const char*, const char*> cases[] = {
       {"http://a/token/b?x=1&accessToken=a=b?c&y=2", "http://a/token/b?x=1&accessToken=***&y=2"},

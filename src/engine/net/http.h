@@ -12,7 +12,8 @@
 #include "engine/core/errors.h"
 
 // An "https://" server must show a trusted certificate for its name. Redirects are followed to http(s) only, and never
-// from https to http. A request with headers or a body of its own follows none to another host: it fails instead.
+// from https to http. A request with headers or a body of its own follows none to another origin (scheme, host and
+// port): it fails instead.
 namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;

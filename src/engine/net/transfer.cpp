@@ -15,17 +15,23 @@ constexpr long kMostRedirects = 20;
 constexpr long kReadSize = 512 << 10;
 constexpr std::size_t kLargestBody = 1 << 30;
 
-/// The host of `url`, in lower case, read relative to `base` when there is one. Empty when it has none.
-std::string HostOf(const std::string& url, const char* base = nullptr) {
+/// The origin of `url` as "scheme://host:port", in lower case and with the scheme's own port where it names none,
+/// read relative to `base` when there is one. Empty when it has none.
+std::string OriginOf(const std::string& url, const char* base = nullptr) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
   if (base) curl_url_set(parsed.get(), CURLUPART_URL, base, 0);
-  char* host = nullptr;
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
-    return {};
-  }
-  const std::unique_ptr<char, decltype(&curl_free)> held(host, &curl_free);
-  return ToLower(host);
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  const auto part = [&parsed](CURLUPart which, unsigned flags = 0) -> std::optional<std::string> {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+    const std::unique_ptr<char, decltype(&curl_free)> held(text, &curl_free);
+    return text;
+  };
+  const auto scheme = part(CURLUPART_SCHEME), host = part(CURLUPART_HOST),
+             port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (!scheme || !host || !port) return {};
+  const std::string origin = *scheme + "://" + *host + ":" + *port;
+  return ToLower(origin);
 }
 
 /// The address that a header line sends the client to, if it is the "Location" of an answer that is followed.
@@ -74,8 +80,9 @@ Transfer::Transfer(std::shared_ptr<TransferPool> pool, const HttpQuery& query) :
   Set(CURLOPT_WRITEDATA, this);
   SetUpSecurity(query);
   SetUpMessage(query);
-  // A header or a body may hold a secret, which another host was not meant to see.
-  if (!query.headers.empty() || query.body) keptToHost_ = HostOf(query.url);
+  // A header or a body may hold a secret, which no other origin was meant to see: not another host, nor another port
+  // or scheme of the same host.
+  if (!query.headers.empty() || query.body) keptToOrigin_ = OriginOf(query.url);
   curl_multi_add_handle(pool_->multi_.get(), easy_.get());
 }
 
@@ -137,15 +144,17 @@ std::size_t Transfer::OnHeader(char* line, std::size_t, std::size_t count, void*
 }
 
 bool Transfer::MayFollow(std::string_view headerLine) {
-  if (!keptToHost_) return true;
+  if (!keptToOrigin_) return true;
   long status = 0;
   curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
   const std::optional<std::string> target = RedirectOf(headerLine, status);
   if (!target) return true;
   const char* current = nullptr;
   curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &current);
-  if (HostOf(*target, current) == *keptToHost_) return true;
-  failure_ = "a redirect to another host was not followed, since the request carries headers or a body of its own";
+  // Each step of a chain is held to where the request was first sent, so that a detour cannot lead it away.
+  const std::string origin = OriginOf(*target, current);
+  if (!origin.empty() && origin == *keptToOrigin_) return true;
+  failure_ = "a redirect to another origin was not followed, since the request carries headers or a body of its own";
   return false;
 }
 

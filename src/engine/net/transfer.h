@@ -55,7 +55,8 @@ class Transfer {
   void SetUpMessage(const HttpQuery& query);
   void AddHeader(const std::string& line);
   void Finish(CURLcode result);
-  /// False for a header line that would send the request on to another host than its own, when it may not go there.
+  /// False for a header line that would send the request on to another origin than its own (scheme, host and port),
+  /// when it may not go there.
   bool MayFollow(std::string_view headerLine);
   static std::size_t OnHeader(char* line, std::size_t, std::size_t count, void* self);
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
@@ -66,9 +67,9 @@ class Transfer {
   char details_[CURL_ERROR_SIZE] = {};
   std::string failure_;
   bool done_ = false;
-  /// The host that the request was addressed to, in lower case, when its own headers or its body must go nowhere
-  /// else; otherwise nothing.
-  std::optional<std::string> keptToHost_;
+  /// The origin that the request was addressed to, as OriginOf gives it, when its own headers or its body must go
+  /// nowhere else; otherwise nothing.
+  std::optional<std::string> keptToOrigin_;
 };
 
 }  // namespace engine

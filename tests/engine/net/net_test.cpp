@@ -99,30 +99,59 @@ TEST_F(Web, CertificatesAreVerifiedAndRedirectsNeverLeaveHttps) {
   }
 }
 
-TEST_F(Web, OwnHeadersAndBodiesAreNeverRedirectedToAnotherHost) {
-  HttpServer other;  // "localhost" is another host than "127.0.0.1", by name.
-  const std::string elsewhere = ReplaceAll(other.Url("/took"), "127.0.0.1", "localhost");
+TEST_F(Web, OwnHeadersAndBodiesAreNeverRedirectedToAnotherOrigin) {
+  HttpServer other;
   other.Serve("/took", "took");
   server.Serve("/took", "took");
-  const auto secret = [&](const std::string& path) {
-    return Finish(WebRequest::Post(server.Url(path), "order", {{"CLEARANCE", "s3cret"}}));
+  const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+  const std::string otherPort = other.Url().substr(other.Url().rfind(':') + 1);
+  struct Away {
+    std::string name;
+    std::string location;
+    /// Only plain text goes to the server: a secure request to it is no use.
+    bool plain = true;
   };
-  for (const int status : {302, 307}) {
-    SCOPED_TRACE(status);
-    server.Handle("/away", [&, status](const auto&) {
-      return HttpAnswer{.status = status, .headers = {{"Location", elsewhere}}};
-    });
-    server.Handle("/home", [status](const auto&) {
-      return HttpAnswer{.status = status, .headers = {{"Location", "/took"}}};
-    });
-    EXPECT_THAT(secret("/away")->error(), HasSubstr("another host"));
-    EXPECT_TRUE(Finish(WebRequest::Post(server.Url("/away"), "order"))->isNetworkError());
-    EXPECT_THAT(other.TakeRequests(), IsEmpty());
+  const Away aways[] = {
+      {"another port", other.Url("/took")},
+      {"another scheme", ReplaceAll(server.Url("/took"), "http://", "https://"), false},
+      {"another host", ReplaceAll(server.Url("/took"), "127.0.0.1", "localhost")},
+      {"the origin, then another port", "/hop"},
+      {"another port behind user info", "http://127.0.0.1:" + port + "@127.0.0.1:" + otherPort + "/took"},
+  };
+  const HttpHeaders clearance = {{"CLEARANCE", "s3cret"}}, none;
+  for (const int status : {301, 302, 303, 307, 308}) {
+    const auto redirect = [&, status](const std::string& path, const std::string& to) {
+      server.Handle(path, [status, to](const auto&) {
+        return HttpAnswer{.status = status, .headers = {{"Location", to}}};
+      });
+    };
+    redirect("/hop", other.Url("/took"));
+    for (const Away& away : aways) {
+      SCOPED_TRACE(std::to_string(status) + " to " + away.name);
+      redirect("/away", away.location);
+      for (const HttpHeaders* headers : {&clearance, &none}) {
+        const auto refused = Finish(WebRequest::Post(server.Url("/away"), "order", *headers));
+        EXPECT_THAT(refused->error(), HasSubstr("another origin"));
+        EXPECT_THAT(other.TakeRequests(), IsEmpty());
+        EXPECT_THAT(server.TakeRequests(), SizeIs(away.location == "/hop" ? 2 : 1));
+      }
+      if (!away.plain) continue;
+      EXPECT_EQ(Get(server.Url("/away"))->text(), "took");
+      other.TakeRequests();
+      server.TakeRequests();
+    }
 
-    EXPECT_EQ(Get(server.Url("/away"))->text(), "took");
-    EXPECT_THAT(other.TakeRequests(), SizeIs(1));
-    EXPECT_EQ(secret("/home")->text(), "took");
-    EXPECT_EQ(server.TakeRequests().back().header("CLEARANCE"), "s3cret");
+    SCOPED_TRACE(status);
+    redirect("/hop", "/took");
+    for (const std::string& home : {std::string("/took"), server.Url("/took"), std::string("/hop")}) {
+      redirect("/home", home);
+      EXPECT_EQ(Finish(WebRequest::Post(server.Url("/home"), "order", clearance))->text(), "took") << home;
+      const HttpRequest took = server.TakeRequests().back();
+      EXPECT_EQ(took.header("CLEARANCE"), "s3cret");
+      if (status >= 307) {
+        EXPECT_EQ(took.body, "order");
+      }
+    }
   }
 }
 
