@@ -186,17 +186,24 @@ TEST_F(Helpers, TheTimerManagerDefersChangesAndRestoresTheSpeed) {
   manager.AddUpdateAction(once, [&] { heard += "a", manager.RemoveUpdateAction(once, nullptr); });
   manager.AddUpdateAction(always, [&] { heard += "b"; });
   manager.RemoveUpdateAction(always, nullptr);
+  EXPECT_EQ(manager._TimeScale, 1);
   Step(2);
   EXPECT_EQ(heard, "abb");
+  EXPECT_EQ(manager.nothing, 2);
 
   manager.SetTimeScale(0.5f, 1, false, true);
   manager.SetTimeScale(0.8f, 1, false, false);
   manager.SetTimeScale(1.5f, 1, false, true);
   Step(3, 0.25f);
   EXPECT_EQ(manager.timeScale(), 0.5f);
+  EXPECT_EQ(manager._TimeScale, 0.5f);
   Step(1, 0.25f);
+  EXPECT_EQ(manager._TimeScale, 1);
+  manager.SetTimeScale(0.8f, 1, true, false);
+  EXPECT_EQ(manager._TimeScale, 0.8f);
   manager.SetPause(1, false);
-  EXPECT_TRUE(manager.isPause() && manager.timeScale() == 1);
+  EXPECT_TRUE(manager.isPause() && manager.timeScale() == 1 && manager._TimeScale == 1);
+  EXPECT_EQ(manager.nothing, 6);
 }
 
 TEST(FrameTimeSmoother, GivesTheMeanOfTheLastFifteen) {

@@ -36,6 +36,7 @@ void TimerManager::SetPause(float duration, bool isForce) {
 
 bool TimerManager::Override(float scale, float duration, bool scaledTick, bool isForce) {
   if (!(duration > 0) || (_TimeScaleForced && !isForce)) return false;
+  _TimeScale = scale;
   _TimeScaleTick = duration;
   _TimeScaleScaledTick = scaledTick;
   _TimeScaleForced = isForce;
@@ -44,6 +45,7 @@ bool TimerManager::Override(float scale, float duration, bool scaledTick, bool i
 }
 
 void TimerManager::ResetTimeScale() {
+  _TimeScale = 1;
   _TimeScaleTick = 0;
   _TimeScaleForced = _IsPause = false;
   engine::Time().SetTimeScale(1);
@@ -52,6 +54,7 @@ void TimerManager::ResetTimeScale() {
 float TimerManager::fixedTime() { return std::floor(time() / fixedDeltaTime()) * fixedDeltaTime(); }
 
 void TimerManager::OnUpdate() {
+  ++nothing;
   if (isTimeScale()) {
     _TimeScaleTick -= _TimeScaleScaledTick ? deltaTime() : unscaledDeltaTime();
     if (!isTimeScale()) ResetTimeScale();

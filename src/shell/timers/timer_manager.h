@@ -59,6 +59,11 @@ class TimerManager : public GameBase::SingletonExt::SingletonComponent<TimerMana
   static float timeSinceLevelLoad() { return engine::State<engine::SceneClock>().elapsed(); }
   static int frameCount() { return engine::Time().frameCount(); }
 
+  /// The update passes so far.
+  int nothing = 0;
+  /// The speed that was last asked for here, and 1 once it is over.
+  float _TimeScale = 1;
+
  private:
   class Actions {
    public:
