@@ -190,6 +190,7 @@ TEST_F(Connection, AnAttemptThatFailsIsReportedOnlyWhenItHasAnOutcome) {
   Send("too soon");
   EXPECT_THAT(Hear(1), ElementsAre(kLost));
 
+  EXPECT_EQ(net().SOCKET_CONNECT_TIME_OUT, 6);
   for (const auto& [host, port] : {std::pair{"", 80}, {"127.0.0.1", 65536}}) {
     net().ConnectServer(host, port);
     Step(23, 0.25f);
@@ -197,27 +198,49 @@ TEST_F(Connection, AnAttemptThatFailsIsReportedOnlyWhenItHasAnOutcome) {
     Step(2, 0.25f);
     EXPECT_EQ(net().curConnectState, NetControl::ConnectState::Disconnect);
   }
+  net().SOCKET_CONNECT_TIME_OUT = 1;
+  net().ConnectServer("", 80);
+  Step(4, 0.25f);
+  EXPECT_EQ(net().curConnectState, NetControl::ConnectState::Connecting);
+  Step(1, 0.25f);
+  EXPECT_EQ(net().curConnectState, NetControl::ConnectState::Disconnect);
   EXPECT_THAT(Hear(0), IsEmpty());
 }
 
-TEST_F(Connection, ConnectingAgainDropsTheOldAttemptAtAnyStage) {
-  for (int frames = 0; frames < 5; ++frames) {
-    const TcpServer old;
-    net().ConnectServer("127.0.0.1", old.port());
-    Step(frames);
-    heard.clear();
+TEST_F(Connection, ConnectingAgainGoesOnOnTheSocketThatThereIs) {
+  const TcpServer other;
+  const auto twice = [](const std::string& text) {
+    return Contains(Field(&engine::LogMessage::text, HasSubstr(text))).Times(2);
+  };
+  for (const int port : {server.port(), other.port()}) {
+    SCOPED_TRACE(port);
     ConnectAndSeed();
-    net().ReturnLogin();
-    EXPECT_EQ(server.Read(1), "") << "a second greeting after " << frames << " frames";
+    net().ConnectServer("127.0.0.1", port);
+    Step(23, 0.25f);
+    EXPECT_EQ(net().curConnectState, NetControl::ConnectState::Connecting);
+    EXPECT_FALSE(server.IsCalled() || other.IsCalled());
+    Step(2, 0.25f);
+    EXPECT_EQ(net().curConnectState, NetControl::ConnectState::Disconnect);
+    EXPECT_EQ(server.Read(1), "") << "a second greeting";
   }
   EXPECT_THAT(Hear(0), IsEmpty());
+  EXPECT_THAT(logged(), twice("Connect:"));
+  EXPECT_THAT(logged(), twice("address_0"));
+
+  // Until there is a socket, the latest host is the one.
+  const TcpServer old;
+  net().ConnectServer("127.0.0.1", old.port());
+  ConnectAndSeed();
+  EXPECT_FALSE(old.IsCalled());
 }
 
-TEST_F(Connection, AHandlerMayFailOrReconnect) {
+TEST_F(Connection, AHandlerMayFailOrMove) {
   TcpServer other;
   Listen([&](std::string_view, const engine::Value&) {
     if (heard.back() == "fail") throw engine::Error("oops");
-    if (heard.back() == "move") net().ConnectServer("127.0.0.1", other.port());
+    if (heard.back() != "move") return;
+    net().DisconnectServer();
+    net().ConnectServer("127.0.0.1", other.port());
   });
   ConnectAndSeed();
   server.Write(Frame("fail") + Frame("next") + Frame("move") + Frame("stale"));

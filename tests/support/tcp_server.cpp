@@ -2,6 +2,7 @@
 
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,6 +45,11 @@ void TcpServer::Accept() {
   Close();
   connection_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection_ < 0) throw std::runtime_error("nobody connected");
+}
+
+bool TcpServer::IsCalled() const {
+  pollfd listening{.fd = listener_, .events = POLLIN};
+  return poll(&listening, 1, 0) > 0;
 }
 
 std::string TcpServer::Read(std::size_t count) const {

@@ -17,6 +17,8 @@ class TcpServer {
 
   /// Takes the next connection in place of the present one. Throws when none comes.
   void Accept();
+  /// Whether a connection has come that is yet to be taken.
+  bool IsCalled() const;
   /// Waits for exactly `count` bytes; gives fewer when the client leaves or is silent for seconds.
   std::string Read(std::size_t count) const;
   void Write(std::string_view bytes) const;

@@ -11,9 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <system_error>
-
-#include "engine/core/scope_exit.h"
 
 namespace engine {
 namespace {
@@ -35,22 +34,44 @@ bool SetIfGiven(int socket, int level, int option, int milliseconds, auto conver
   return milliseconds <= 0 || SetOption(socket, level, option, convert(milliseconds));
 }
 
+/// Where a socket connects to. Throws a RangeError for a number that is no port.
+struct Peer {
+  Peer(const IpAddress& address, int port);
+
+  std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> info{nullptr, &freeaddrinfo};
+  std::string endPoint;
+};
+
+Peer::Peer(const IpAddress& address, int port) {
+  if (port < 0 || port > 0xFFFF) throw RangeError(fmt::format("{} is not a port", port));
+  const addrinfo wanted{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(address.text.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) throw SocketError(EINVAL);
+  info.reset(found);
+  endPoint = address.isV6 ? fmt::format("[{}]:{}", address.text, port) : fmt::format("{}:{}", address.text, port);
+}
+
 }  // namespace
 
 SocketError::SocketError(int code) : IoError(std::generic_category().message(code)), code(code) {}
 
-TcpSocket::TcpSocket(const IpAddress& address, int port, const TcpOptions& options)
-    : remoteEndPoint_(address.isV6 ? fmt::format("[{}]:{}", address.text, port)
-                                   : fmt::format("{}:{}", address.text, port)) {
-  if (port < 0 || port > 0xFFFF) throw RangeError(fmt::format("{} is not a port", port));
-  const addrinfo wanted{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-  addrinfo* peer = nullptr;
-  if (getaddrinfo(address.text.c_str(), std::to_string(port).c_str(), &wanted, &peer) != 0) throw SocketError(EINVAL);
-  const ScopeExit release([peer] { freeaddrinfo(peer); });
-
-  descriptor_ = socket(peer->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+TcpSocket::TcpSocket(const IpAddress& address, int port, const TcpOptions& options) {
+  const Peer peer(address, port);
+  remoteEndPoint_ = peer.endPoint;
+  descriptor_ = socket(peer.info->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
   refused_ = descriptor_ < 0 || !SetOptions(options) ||
-             (connect(descriptor_, peer->ai_addr, peer->ai_addrlen) != 0 && errno != EINPROGRESS);
+             (connect(descriptor_, peer.info->ai_addr, peer.info->ai_addrlen) != 0 && errno != EINPROGRESS);
+}
+
+void TcpSocket::ConnectAgain(const IpAddress& address, int port) {
+  const Peer peer(address, port);
+  // The system takes a connect after one that has finished unseen as that one's end, as though it had begun anew.
+  if (PollConnect().value_or(false)) throw SocketError(EISCONN);
+  if (connect(descriptor_, peer.info->ai_addr, peer.info->ai_addrlen) != 0 && errno != EINPROGRESS) {
+    throw SocketError(errno);
+  }
+  remoteEndPoint_ = peer.endPoint;
+  refused_ = connected_ = false;
 }
 
 bool TcpSocket::SetOptions(const TcpOptions& options) const {

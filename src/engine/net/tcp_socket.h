@@ -39,6 +39,9 @@ class TcpSocket {
   TcpSocket& operator=(const TcpSocket&) = delete;
   ~TcpSocket();
 
+  /// Begins to connect once more, as it is: a socket that is connected, or connecting, throws a SocketError and goes on
+  /// as before.
+  void ConnectAgain(const IpAddress& address, int port);
   /// Whether the connect has succeeded; nothing while it is still under way.
   std::optional<bool> PollConnect(int waitMilliseconds = 0);
   /// What was true when it was last used: a failed send or receive clears it, but the peer's leaving does not.

@@ -15,10 +15,9 @@ class NetControl : public GameBase::SingletonExt::SingletonComponent<NetControl>
  public:
   enum class ConnectState { Disconnect, Connecting, Listening };
 
-  /// Seconds of real time.
-  static constexpr int SOCKET_CONNECT_TIME_OUT = 6;
-
-  /// Any connection or attempt that there is ends without an event.
+  /// Takes over a connection or an attempt that there is, on the socket that it has: a connection goes on unread, as
+  /// the attempt on it fails, until the time-out closes it without an event; an attempt still under way has its
+  /// outcome reported as this one's.
   void ConnectServer(const std::string& host, int port);
   /// Sends one frame. While an attempt has no connection yet, this ends it as a lost one.
   void Send(const std::shared_ptr<engine::Bytes>& bytes);
@@ -30,6 +29,8 @@ class NetControl : public GameBase::SingletonExt::SingletonComponent<NetControl>
   void Reset() { _canSendDisconnectEvent = _isSendConnectSuccessEvent = false; }
 
   ConnectState curConnectState = ConnectState::Disconnect;
+  /// Seconds of real time that an attempt may take.
+  int SOCKET_CONNECT_TIME_OUT = 6;
 
  private:
   void OnCreate() override;

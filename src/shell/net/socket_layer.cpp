@@ -26,7 +26,6 @@ constexpr int kCheckWaitMilliseconds = 1;
 }  // namespace
 
 void SocketLayer::Connect(const std::string& host, int port) {
-  Close();
   Log::InfoVO(fmt::format("Connect Socket host:{}, port:{}", host, port));
   serverHost = host;
   serverPort = port;
@@ -46,11 +45,16 @@ void SocketLayer::Update() {
 void SocketLayer::AdvanceConnect() {
   if (lookup && lookup->isDone()) {
     try {
-      for (const engine::IpAddress& address : std::exchange(lookup, std::nullopt)->TakeAddresses()) {
-        Log::Debug(fmt::format("address_{}====>{}", untried.size(), address.text));
-        untried.push_back(address);
+      std::vector<engine::IpAddress> addresses = std::exchange(lookup, std::nullopt)->TakeAddresses();
+      if (client) {
+        ConnectAgain(engine::At(addresses, 0));
+      } else {
+        for (engine::IpAddress& address : addresses) {
+          Log::Debug(fmt::format("address_{}====>{}", untried.size(), address.text));
+          untried.push_back(std::move(address));
+        }
+        ConnectToNextAddress();
       }
-      ConnectToNextAddress();
     } catch (const engine::Error& error) {
       Log::Debug(fmt::format("Connect:{}", error.what()));
     }
@@ -61,6 +65,15 @@ void SocketLayer::AdvanceConnect() {
     if (*outcome || untried.empty()) return ConnectCallback(*outcome);
     ConnectToNextAddress();
   }
+}
+
+// The socket keeps its options. One that is connected, or still connecting, refuses, and what it was doing goes on:
+// that attempt has no outcome of its own.
+void SocketLayer::ConnectAgain(const engine::IpAddress& address) {
+  client->ConnectAgain(address, serverPort);
+  untried.clear();
+  connecting = true;
+  Log::Debug("Socket BeginConnect开始异步连接");
 }
 
 void SocketLayer::ConnectToNextAddress() {

@@ -14,8 +14,9 @@ using ConnectSocketDelegate = engine::Callback<void(bool connected)>;
 /// pending for an attempt is dropped when that attempt is closed.
 class SocketLayer {
  public:
-  /// Closes what there is and starts to connect, trying the host's addresses in turn. An attempt that cannot begin,
-  /// as with an unknown host, has no outcome.
+  /// Starts to connect. Without a socket, it makes one for the host's addresses in turn; a socket that there is
+  /// connects again as it is, which fails while it is connected or connecting. An attempt that cannot begin, as with
+  /// an unknown host or on such a socket, has no outcome.
   void Connect(const std::string& host, int port);
   /// Called from Update with an attempt's outcome.
   void SetConnectSocketCallback(ConnectSocketDelegate callback) { connectSocketDelegate = std::move(callback); }
@@ -41,6 +42,7 @@ class SocketLayer {
  private:
   void AdvanceConnect();
   void ConnectToNextAddress();
+  void ConnectAgain(const engine::IpAddress& address);
   void ConnectCallback(bool connected);
   void SendAsync();
   void SendCallback(const engine::SocketError& error);
