@@ -30,8 +30,7 @@ std::string OriginOf(const std::string& url, const char* base = nullptr) {
   const auto scheme = part(CURLUPART_SCHEME), host = part(CURLUPART_HOST),
              port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
   if (!scheme || !host || !port) return {};
-  const std::string origin = *scheme + "://" + *host + ":" + *port;
-  return ToLower(origin);
+  return ToLower(*scheme + "://" + *host + ":" + *port);
 }
 
 /// The address that a header line sends the client to, if it is the "Location" of an answer that is followed.
