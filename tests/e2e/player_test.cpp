@@ -15,6 +15,8 @@ TEST(Player, RefusesABadCommandLineInOneLine) {
       {"--fish", "--fish"},
       {"--size=12", "--size"},
       {"--fixed-dt=0", "--fixed-dt"},
+      {"--frames=0", "--frames: at least 1"},
+      {"--screenshot=" + folder / "last.png", "--screenshot: nothing is drawn with --no-render"},
       {"--script=" + folder / "gone.lua", "gone.lua"},
       {"--content=" + folder / "gone", "is not a packed app"},
       {"--settings=" + folder.Write("settings.json", "{"), "settings.json"},
