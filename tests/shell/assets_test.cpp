@@ -1,6 +1,5 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/files.h"
-#include "engine/render/texture_2d.h"
 #include "shell/assets/shader_manager.h"
 #include "shell/settings/word_filter.h"
 #include "support/shell_test.h"
@@ -62,32 +61,6 @@ TEST_F(Assets, AMissingAssetStillCallsBackAndIsReportedOnce) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Load Asset Error: Asset is not Exist: (Effect, gone)",
                                         "Load Asset Error: Asset is not Exist: (Lua, gone)"));
   EXPECT_THROW(Load(AssetType{33}, "x"), engine::ArgumentError);
-}
-
-// The script sees only nil, so the line names the bundle and lists its files; the first bundle named otherwise than
-// its file is the usual way to meet it.
-TEST_F(Assets, ANameThatFindsNothingInAnOpenBundleSaysWhichBundleAndWhatItHolds) {
-  AddAsset(Effect, "spray", {{"Effect/spray.bundle/splash.template.json", "{}"}, {"Effect/spray.bundle/drop.txt", ""}});
-  AddAsset(UI_Sprite, "icons", {{"UI_Sprite/icons.bundle/gold.png", engine::Texture2D(2, 2).EncodePng()}});
-  Asset& spray = Load(Effect, "spray");
-  EXPECT_FALSE(spray.GetAsset());
-  EXPECT_FALSE(spray.GetAsset("splash"));
-  EXPECT_FALSE(spray.GetAssets());
-  Asset& icons = Load(UI_Sprite, "icons");
-  EXPECT_TRUE(icons.GetAsset("gold"));
-  EXPECT_FALSE(icons.GetAsset("silver"));
-  EXPECT_THAT(
-      TakeErrors(),
-      ElementsAre(
-          R"(Effect bundle "spray" has no Engine.Template named "spray"; it holds drop.txt, splash.template.json)",
-          R"(Effect bundle "spray" hands out its one object through GetAsset(), without a name, not "splash"; it )"
-          R"(holds drop.txt, splash.template.json)",
-          R"(UI_Sprite bundle "icons" has no Engine.Sprite named "silver"; it holds gold.png)"));
-
-  AddTemplate(Effect, "glow", "{}");
-  EXPECT_TRUE(Load(Effect, "glow").GetAsset());
-  EXPECT_FALSE(Load(Effect, "gone").GetAsset());
-  EXPECT_THAT(TakeErrors(), ElementsAre("Load Asset Error: Asset is not Exist: (Effect, gone)"));
 }
 
 TEST_F(Assets, AFailingCallbackDoesNotStallTheQueue) {

@@ -86,8 +86,6 @@ TEST_F(Helpers, LoadSpritesTexturesAndPanelsByTheirPaths) {
     assert(L.GetSpriteItemInfoValues("UI/Sprites/a/b/gold") == nil and L.SpriteItemDict["a/b/lead"].itemName == "lead")
     return table.concat(names, " ") .. " " .. table.concat(L.GetSpriteItemInfoValues("a/b/gold"), " "))"),
             "gold none x Shop a/b gold");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(R"(UI_Sprite bundle "a/b" has no Engine.Sprite named "lead"; it holds gold.png)"));
   EXPECT_THAT(LuaError("LuaExtendLib.LoadSprite('UI/Sprites/gold', nil)"), HasSubstr("names no bundle"));
 }
 

@@ -56,12 +56,6 @@ std::shared_ptr<ResourcesLoading> Bundle::LoadAllAsync(const TypeInfo& type) {
   return std::make_shared<ResourcesLoading>([self = Share(*this), &type] { return self->LoadAll(type); });
 }
 
-std::vector<std::string> Bundle::FileNames() const {
-  std::vector<std::string> names;
-  for (const auto& [path, bytes] : files_) names.push_back(path.substr(path.rfind('/') + 1));
-  return names;
-}
-
 void Bundle::Close(bool destroyResources) {
   files_.clear();
   taken_.clear();

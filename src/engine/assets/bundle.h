@@ -72,10 +72,6 @@ class Bundle : public Object {
   std::vector<std::shared_ptr<Resource>> LoadAll(const TypeInfo& type);
   std::shared_ptr<ResourcesLoading> LoadAllAsync(const TypeInfo& type);
 
-  /// Its files' names without their folders, in order of their paths: what an author needs to see when a name finds
-  /// nothing. Empty once closed.
-  std::vector<std::string> FileNames() const;
-
   /// With `destroyResources`, what was loaded from it is destroyed; otherwise that lives on with its holders.
   /// A bundle that nobody holds any more closes in the second way.
   void Close(bool destroyResources);

@@ -1,9 +1,5 @@
 #include "shell/assets/asset.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "shell/assets/asset_manager.h"
 
@@ -68,13 +64,6 @@ void Asset::UnloadAssetBundle() {
 
 std::shared_ptr<engine::Resource> Asset::LoadFromBundle(std::string_view name) const {
   return bundle ? bundle->Load(name, _AssetDefine->kind()) : nullptr;
-}
-
-void Asset::SayWhatTheBundleHolds(std::string_view why) const {
-  if (!bundle) return;
-  const AssetName& key = _AssetInfo->_AssetName;
-  engine::LogError(fmt::format("{} bundle \"{}\" {}; it holds {}", engine::ToText(engine::Value(key._Type)), key._Name,
-                               why, fmt::join(bundle->FileNames(), ", ")));
 }
 
 }  // namespace Core::Asset

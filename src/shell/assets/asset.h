@@ -56,9 +56,6 @@ class Asset : public engine::Object {
 
   /// Empty without an open bundle.
   std::shared_ptr<engine::Resource> LoadFromBundle(std::string_view name) const;
-  /// One error line for a name that finds nothing in the open bundle, with `why` and the bundle's files, since the
-  /// script sees only nil. Nothing without an open bundle, whose absence has been reported where it was opened.
-  void SayWhatTheBundleHolds(std::string_view why) const;
 
   std::shared_ptr<engine::Bundle> bundle;
   /// What follows the opening of the bundle in a queued load, while it runs.

@@ -1,7 +1,5 @@
 #include "shell/assets/asset_kinds.h"
 
-#include <fmt/core.h>
-
 #include "engine/assets/library.h"
 
 namespace Core::Asset {
@@ -11,14 +9,8 @@ std::shared_ptr<engine::Resource> SingleAsset::GetAsset() {
     const std::size_t slash = _MainName.rfind('/');
     if (slash != _MainName.npos && slash > 0) _MainName.erase(0, slash + 1);
     _MainAsset = LoadFromBundle(_MainName);
-    if (!_MainAsset) SayWhatTheBundleHolds(fmt::format("has no {} named \"{}\"", _AssetDefine->_Type, _MainName));
   }
   return _MainAsset;
-}
-
-std::shared_ptr<engine::Resource> SingleAsset::GetAsset(const std::string& name) {
-  SayWhatTheBundleHolds(fmt::format("hands out its one object through GetAsset(), without a name, not \"{}\"", name));
-  return nullptr;
 }
 
 void SingleAsset::UnloadAsset() { engine::DestroyImmediate(std::exchange(_MainAsset, nullptr)); }
@@ -26,11 +18,7 @@ void SingleAsset::UnloadAsset() { engine::DestroyImmediate(std::exchange(_MainAs
 std::shared_ptr<engine::Resource> GroupAsset::GetAsset(const std::string& name) {
   if (const auto found = _AssetList.find(name); found != _AssetList.end()) return found->second;
   auto object = LoadFromBundle(name);
-  if (object) {
-    _AssetList.emplace(name, object);
-  } else {
-    SayWhatTheBundleHolds(fmt::format("has no {} named \"{}\"", _AssetDefine->_Type, name));
-  }
+  if (object) _AssetList.emplace(name, object);
   return object;
 }
 

@@ -12,9 +12,8 @@ class SingleAsset final : public Asset {
   /// The name that the last caller gave; its part after the last "/" names the main object.
   std::string _MainName;
 
+  using Asset::GetAsset;
   std::shared_ptr<engine::Resource> GetAsset() override;
-  /// Nothing: the main object has no name to ask by. Says so, with what the bundle holds.
-  std::shared_ptr<engine::Resource> GetAsset(const std::string& name) override;
   void SaveAsset(std::shared_ptr<engine::Resource> mainAsset) { _MainAsset = std::move(mainAsset); }
 
  private:
