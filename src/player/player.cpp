@@ -112,7 +112,13 @@ int Player::Run() {
 
 void Player::SavePendingShots() {
   for (const std::string& name : std::exchange(pendingShots_, {})) {
-    if (!State<engine::Application>().drawing) continue;
+    if (!State<engine::Application>().drawing) {
+      // Recordings such as the tour's are replayed undrawn too, so their shots are passed over, but not unsaid.
+      if (!shotsSkipped_)
+        engine::LogWarning("shot " + name + ": nothing is drawn with --no-render, so no shot is saved");
+      shotsSkipped_ = true;
+      continue;
+    }
     const std::string path = options_.shots + "/" + name;
     SavePicture(path);
     engine::LogInfo("saved " + path);

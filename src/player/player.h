@@ -34,6 +34,7 @@ class Player {
   engine::World world_;
   WallClock::time_point lastFrame_ = WallClock::now();
   std::vector<std::string> pendingShots_;
+  bool shotsSkipped_ = false;
 };
 
 }  // namespace player
