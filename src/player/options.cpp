@@ -37,6 +37,25 @@ void ReadSize(const std::string& text, Options& options) {
   }
 }
 
+/// CLI11's own range check would print the largest number that the type holds.
+CLI::Validator AtLeastOne() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        const std::optional<int> number = engine::TryParse<int>(text);
+        if (!number) return "a whole number, at least 1";
+        return *number >= 1 ? "" : "at least 1";
+      },
+      "N>=1");
+}
+
+/// Without drawing the last frame is black: a picture of it would pass for one of the run.
+void RefuseAPictureOfNothing(const Options& options) {
+  if (options.noRender && options.screenshot) {
+    throw engine::ArgumentError(
+        "--screenshot: nothing is drawn with --no-render; use --headless to draw without a window");
+  }
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
@@ -57,7 +76,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--fixed-dt", options.fixedDt, "A fixed frame time in seconds; runs unthrottled")
       ->check(CLI::Range(1e-4, 10.0));
   app.add_option("--seed", options.seed, "The random seed");
-  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.frames, "Quit after this many frames")->check(AtLeastOne());
   app.add_option("--script", options.script, "Run this file as the entry script")->check(CLI::ExistingFile);
   app.add_option("--input", options.input, "Replay touches and keys from this file")->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
@@ -74,6 +93,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   }
 
   if (size) ReadSize(*size, options);
+  RefuseAPictureOfNothing(options);
   options.headless |= options.noRender;
   options.content = AbsoluteFolder(options.content);
   options.data = AbsoluteFolder(options.data);

@@ -1,5 +1,7 @@
 #include "player/player.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -19,6 +21,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
 #include "player/register_types.h"
+#include "shell/script/lua_scr_manager.h"
 
 namespace player {
 namespace {
@@ -45,6 +48,16 @@ void UseFile(const std::string& path, Use use) try {
 }
 
 void SavePicture(const std::string& path) { engine::WriteFileAtomically(path, engine::CaptureScreen()->EncodePng()); }
+
+/// A run cut shorter than the start-up would otherwise end without a word from the script it was given.
+void SayIfTheEntryScriptNeverStarted() {
+  const LuaScrManager* host = engine::FindState<LuaScrManager>();
+  if (host && host->GetMainState()) return;
+  engine::LogWarning(fmt::format(
+      "The run ended at frame {}, before the entry script started: start-up reaches it at about frame 50 (53 at "
+      "--fixed-dt 0.0333)",
+      engine::Time().frameCount()));
+}
 
 }  // namespace
 
@@ -92,23 +105,29 @@ int Player::Run() {
     SavePendingShots();
   }
   if (options_.screenshot) SavePicture(*options_.screenshot);
+  if (OutOfFrames() && !State<engine::Application>().exitStatus()) SayIfTheEntryScriptNeverStarted();
   world_.NotifyQuit();
   return State<engine::Application>().exitStatus().value_or(0);
 }
 
 void Player::SavePendingShots() {
   for (const std::string& name : std::exchange(pendingShots_, {})) {
-    if (!State<engine::Application>().drawing) continue;
+    if (!State<engine::Application>().drawing) {
+      // Recordings such as the tour's are replayed undrawn too, so their shots are passed over, but not unsaid.
+      if (!shotsSkipped_)
+        engine::LogWarning("shot " + name + ": nothing is drawn with --no-render, so no shot is saved");
+      shotsSkipped_ = true;
+      continue;
+    }
     const std::string path = options_.shots + "/" + name;
     SavePicture(path);
     engine::LogInfo("saved " + path);
   }
 }
 
-bool Player::ShouldQuit() const {
-  const bool outOfFrames = options_.frames && engine::Time().frameCount() >= *options_.frames;
-  return interrupted || outOfFrames || State<engine::Application>().exitStatus();
-}
+bool Player::OutOfFrames() const { return options_.frames && engine::Time().frameCount() >= *options_.frames; }
+
+bool Player::ShouldQuit() const { return interrupted || OutOfFrames() || State<engine::Application>().exitStatus(); }
 
 float Player::WaitForFrame() {
   using Seconds = std::chrono::duration<float>;

@@ -25,6 +25,7 @@ class Player {
   void SetUpDevice();
   /// Saves the pictures that the input asked for in this frame, if anything is drawn.
   void SavePendingShots();
+  bool OutOfFrames() const;
   bool ShouldQuit() const;
   /// Waits until the next frame is due, and gives the time since the last.
   float WaitForFrame();
@@ -33,6 +34,7 @@ class Player {
   engine::World world_;
   WallClock::time_point lastFrame_ = WallClock::now();
   std::vector<std::string> pendingShots_;
+  bool shotsSkipped_ = false;
 };
 
 }  // namespace player

@@ -32,12 +32,14 @@ TEST(ArtScene, StartsTheScriptsOnItsOwnCanvasAndSendsThemIntoCharacterControl) {
   EXPECT_EQ(outcome.err, "");
 }
 
-TEST(ArtScene, TheSampleTakesCharacterControlThere) {
+// Escape leaves, as it goes back everywhere else in the sample.
+TEST(ArtScene, TheSampleTakesCharacterControlThereAndEscapeLeaves) {
   const TemporaryFolder folder;
-  const Outcome outcome = RunProcess({BuildPath("tightline"), "--no-render", "--fixed-dt=0.05", "--frames=30",
-                                      "--data=" + folder.path(), ArtSettings()});
+  const Outcome outcome =
+      RunProcess({BuildPath("tightline"), "--no-render", "--fixed-dt=0.05", "--frames=300", "--data=" + folder.path(),
+                  "--input=" + folder.Write("escape.input", "30 press escape\n"), ArtSettings()});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_THAT(outcome.out, HasSubstr("art: character control"));
+  EXPECT_THAT(outcome.out, HasSubstr("art: character control\nart: over\n"));
   EXPECT_THAT(outcome.out, Not(HasSubstr("is ready")));
 }
 

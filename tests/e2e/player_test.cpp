@@ -7,6 +7,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using namespace testing_support;
 
 TEST(Player, RefusesABadCommandLineInOneLine) {
@@ -15,6 +16,8 @@ TEST(Player, RefusesABadCommandLineInOneLine) {
       {"--fish", "--fish"},
       {"--size=12", "--size"},
       {"--fixed-dt=0", "--fixed-dt"},
+      {"--frames=0", "--frames: at least 1"},
+      {"--screenshot=" + folder / "last.png", "--screenshot: nothing is drawn with --no-render"},
       {"--script=" + folder / "gone.lua", "gone.lua"},
       {"--content=" + folder / "gone", "is not a packed app"},
       {"--settings=" + folder.Write("settings.json", "{"), "settings.json"},
@@ -26,6 +29,19 @@ TEST(Player, RefusesABadCommandLineInOneLine) {
     EXPECT_THAT(outcome.err, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
   }
+}
+
+TEST(Player, SaysWhenTheFramesRunOutBeforeTheEntryScriptStarts) {
+  const char* script = "require 'events' print('ran')";
+  const Outcome cut = RunScript(script, {"--no-render", "--frames=30"});
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_EQ(cut.out, "");
+  EXPECT_THAT(cut.err, HasSubstr("[warning] The run ended at frame 30, before the entry script started: start-up "
+                                 "reaches it at about frame 50 (53 at --fixed-dt 0.0333)\n"));
+
+  const Outcome longer = RunScript(script, {"--no-render", "--frames=60"});
+  EXPECT_EQ(longer.out, "ran\n");
+  EXPECT_THAT(longer.err, Not(HasSubstr("[warning]")));
 }
 
 TEST(Player, TwoRunsWithOneSeedAreTheSame) {

@@ -14,6 +14,9 @@ constexpr float kLongestFrame = 10;
 
 Mixer::Mixer() {
   World::Current().Schedule(Phase::AfterLateUpdate, [this] { Update(); });
+  // With a window the device is opened now, so that a machine without one hears why at start, and not only when the
+  // first sound plays, which may be never.
+  if (!State<Application>().headless) device();
 }
 
 SoundDevice& Mixer::device() { return device_ ? *device_ : device_.emplace(!State<Application>().headless); }

@@ -26,7 +26,7 @@ class Mixer {
   friend class AudioListener;
   friend class AudioSource;
 
-  /// Opened by the first sound.
+  /// Opened with the mixer when there is a window, and headless by the first sound.
   SoundDevice& device();
   void Update();
 

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_device.h"
+#include "engine/device/application.h"
 #include "support/encoded_media.h"
 #include "support/world_test.h"
 
@@ -178,6 +180,35 @@ TEST_F(AudioTest, AMachineWithoutASoundDeviceSaysSoInOneLine) {
     EXPECT_THAT(warnings, testing::IsEmpty());
   } else {
     EXPECT_THAT(warnings, ElementsAre(testing::MatchesRegex("Sound is off: no audio device could be opened \\(.+\\)")));
+  }
+}
+
+class MixerTest : public testing_support::WorldTest {
+ protected:
+  std::vector<std::string> SoundIsOff() const {
+    std::vector<std::string> lines;
+    for (const LogMessage& message : logged()) {
+      if (message.text.starts_with("Sound is off")) lines.push_back(message.text);
+    }
+    return lines;
+  }
+};
+
+TEST_F(MixerTest, WithAWindowAMachineWithoutASoundDeviceHearsSoAtOnceAndOnce) {
+  State<Application>().headless = false;
+  State<Mixer>();
+  const std::vector<std::string> atStart = SoundIsOff();
+
+  auto& source = Node::Create().AddComponent<AudioSource>();
+  source.SetClip(testing_support::SteadyClip("steady"));
+  source.Play();
+  Step(3);
+  EXPECT_EQ(SoundIsOff(), atStart);
+
+  if (const SoundDevice probe(true); probe.audible()) {
+    EXPECT_THAT(atStart, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(atStart, ElementsAre(HasSubstr("no audio device could be opened")));
   }
 }
 

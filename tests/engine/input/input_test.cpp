@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class InputTest : public testing_support::WorldTest {
  protected:
@@ -99,6 +100,17 @@ TEST(PlayerInput, SavesTheShotsThatTheRecordingAsksFor) {
       "", {"--frames=3", "--shots=" + folder / "shots", "--input", folder.Write("in.txt", "2 shot a.png")});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_TRUE(std::filesystem::exists(folder / "shots/a.png"));
+}
+
+TEST(PlayerInput, AShotThatNothingDrawsIsSaidOnceAndSavesNothing) {
+  const testing_support::TemporaryFolder folder;
+  const auto outcome =
+      testing_support::RunScript("", {"--no-render", "--frames=4", "--shots=" + folder / "shots", "--input",
+                                      folder.Write("in.txt", "2 shot a.png\n3 shot b.png")});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "shots"));
+  EXPECT_THAT(outcome.err, HasSubstr("[warning] shot a.png: nothing is drawn with --no-render, so no shot is saved\n"));
+  EXPECT_THAT(outcome.err, Not(HasSubstr("shot b.png")));
 }
 
 TEST(PlayerInput, ABadRecordingEndsThePlayerWithItsReason) {

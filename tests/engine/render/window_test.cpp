@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -139,13 +141,16 @@ class Player : public testing::Test {
   TemporaryFolder folder_;
 };
 
-TEST_F(Player, SavesTheLastFrameAndABlankOneWithDrawingOff) {
+TEST_F(Player, SavesTheLastFrameAndRefusesToWithDrawingOff) {
   ASSERT_EQ(Run({}, {"--headless"}).status, 0);
   EXPECT_EQ(Shot()->size(), (Vector2{40, 30}));
   EXPECT_EQ(Shot()->GetPixel(1, 1), Color::Green());
 
-  ASSERT_EQ(Run({kWithoutEgl}, {"--no-render"}).status, 0);
-  EXPECT_EQ(Shot()->GetPixel(1, 1), Color::Black());
+  std::filesystem::remove(shotPath());
+  const Outcome undrawn = Run({kWithoutEgl}, {"--no-render"});
+  EXPECT_EQ(undrawn.status, 1);
+  EXPECT_THAT(undrawn.err, HasSubstr("--screenshot: nothing is drawn with --no-render"));
+  EXPECT_FALSE(std::filesystem::exists(shotPath()));
 }
 
 TEST_F(Player, WithoutADisplayOrEglItSaysWhatToTry) {

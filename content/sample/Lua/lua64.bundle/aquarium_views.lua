@@ -19,7 +19,7 @@ local views = {order = {"tank", "window", "basket", "school"}}
 local function showTexture(texture, width, height)
   local canvas = Engine.Node.Find("GuiRootCanvas")
   local view
-  Core.Asset.AssetManager.Instance:LoadAsset(15, "AquariumView", function(asset)
+  Core.Asset.AssetManager.Instance:LoadAsset(Core.Asset.AssetType.UI_Prefab, "AquariumView", function(asset)
     view = Engine.Instantiate(asset:GetAsset(), canvas)
   end, false)
   view:GetComponent("UiRect").sizeDelta = V2(width, height)

@@ -4,7 +4,7 @@
 
 local events = require("events")
 
-local CONFIG_BINARY = 25
+local CONFIG_BINARY = Core.Asset.AssetType.Config_Binary
 local Id = {LOGIN = 1, WELCOME = 2}
 
 local login = {}

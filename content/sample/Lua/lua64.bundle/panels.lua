@@ -4,7 +4,7 @@
 --   panels.onClick(window, "Lake", function() ... end)
 
 local tree, Layer = UI.UIFramework.UILayerTree.Instance, UI.UIFramework.UILayer
-local UI_PREFAB = 15
+local UI_PREFAB = Core.Asset.AssetType.UI_Prefab
 
 local panels = {layers = {page = Layer.MainUILayer, menu = Layer.SecondUILayer, bar = Layer.TipsUILayer}}
 
