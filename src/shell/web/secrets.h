@@ -19,5 +19,8 @@ std::string WithoutSecrets(std::string_view text);
 /// one at `shownPieces`, is masked as above, and every other piece that is not empty, a bare value with no name to
 /// go by, is "***".
 std::string WithoutSecrets(std::string_view text, std::span<const int> shownPieces);
+/// The body of a request or an answer as it may be logged: as above, showing only the first piece of a bare list,
+/// where the partners put their result code.
+std::string BodyWithoutSecrets(std::string_view text);
 
 }  // namespace Tools::Web
