@@ -42,8 +42,12 @@ std::string Edited(std::string_view text, std::vector<Edit> edits) {
   std::size_t done = 0;
   std::optional<std::size_t> lastBegin;
   for (const Edit& edit : edits) {
-    // A secret inside one that is hidden already, as when a decoded text shows it again.
-    if (edit.begin < done || edit.begin == lastBegin) continue;
+    // A secret inside one that is hidden already, as when a decoded text shows it again; what reaches past it is
+    // hidden with it.
+    if (edit.begin < done || edit.begin == lastBegin) {
+      done = std::max(done, edit.end);
+      continue;
+    }
     edited.append(text.substr(done, edit.begin - done)).append(edit.shown);
     lastBegin = edit.begin;
     done = edit.end;
@@ -190,10 +194,14 @@ Value ValueAfter(std::string_view text, std::size_t at) {
     value.end = QuotedEnd(text, value.begin);
     return value;
   }
-  value.end = value.begin;
-  while (value.end < text.size() && kValueEnds.find(text[value.end]) == kValueEnds.npos &&
-         !(IsBlank(text[value.end]) && FieldStartsAt(text, text.find_first_not_of(" \t", value.end)))) {
-    ++value.end;
+  for (value.end = value.begin; value.end < text.size() && kValueEnds.find(text[value.end]) == kValueEnds.npos;) {
+    if (!IsBlank(text[value.end])) {
+      ++value.end;
+      continue;
+    }
+    const std::size_t next = std::min(text.find_first_not_of(" \t", value.end), text.size());
+    if (FieldStartsAt(text, next)) break;
+    value.end = next;
   }
   while (value.end > value.begin && IsBlank(text[value.end - 1])) --value.end;
   return value;
@@ -332,8 +340,9 @@ bool IsField(std::string_view piece) {
   };
   for (std::size_t at = piece.find_first_of("=:"); at != piece.npos; at = piece.find_first_of("=:", at + 1)) {
     const auto name = NameBefore(piece, at);
+    if (!name || !std::ranges::all_of(name->text, inName)) continue;
     const Value value = ValueAfter(piece, at);
-    if (name && std::ranges::all_of(name->text, inName) && value.end > value.begin) return true;
+    if (value.end > value.begin) return true;
   }
   return false;
 }
