@@ -83,6 +83,7 @@ TEST(Secrets, AreMaskedWhereverTheyStand) {
        R"({"content":"{\"token\":\"***\"}","next":"/?token=***"})"},
       {R"({"password":"cut sho)", R"({"password":"***")"},
       {R"({"password":)", R"({"password":"***")"},
+      {R"({"next":"/?token=b", "cut)", R"({"next":"/?token=***", "cut)"},
       {"", ""},
       // Session keys, signatures, authorisation codes and receipts, by the names the partners give them.
       {R"({"sessionKey":"k1","session_key":"k2","sign":"s1","paySign":"s2","signal":-50,"author":"a"})",

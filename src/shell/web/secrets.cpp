@@ -17,7 +17,7 @@ constexpr std::string_view kBlanks = " \t\r\n";
 /// A name begins after one of these, or at the start of the text.
 constexpr std::string_view kNameBounds = " \t\r\n&,;{}[]?\"'=:";
 /// An unquoted value ends at one of these, or where the next field's name begins.
-constexpr std::string_view kValueEnds = "&,;}\r\n";
+constexpr std::string_view kValueEnds = "&,;}\"\r\n";
 /// Texts inside texts, nested past this, are hidden whole.
 constexpr int kDeepest = 16;
 
