@@ -29,31 +29,27 @@ constexpr std::pair<const char*, const char*> kCredentials[] = {
 
 /// What stands beside the credentials and no log may hide: open ids, order numbers, product ids and the pay
 /// protocol's markers.
-constexpr const char* kReadable[] = {"OPENID-7",
-                                     "ORDER-7",
-                                     "PRODUCT-7",
-                                     R"("paySign":true)",
-                                     R"("serSign":"SER-7")",
-                                     R"("sourceSign":"QD")",
-                                     R"("devSign":"2")",
-                                     "package=Sign=WXPay",
-                                     R"(sign_type="RSA2")"};
+constexpr const char* kReadable[] = {"OPENID-7", "ORDER-7", "PRODUCT-7", R"("paySign":true)", R"("serSign":"SER-7")",
+                                     R"("sourceSign":"QD")", R"("devSign":"2")", "package=Sign=WXPay",
+                                     R"(sign_type="RSA2")",
+                                     // A list that no partner answers is no secret, such as one of product ids.
+                                     "invalid ids = 0,READY-7,PRODUCT-8", "text=0,READY-7,PRODUCT-8"};
 
-/// The receiver's answers that log what they are given.
-constexpr const char* kLoggedAnswers[] = {"OnXVSDKLoginCallBack",
-                                          "OnXVSDKLogoutCallBack",
-                                          "OnXVSDKPayCallBack",
-                                          "OnPelidoSDKLoginCallBack",
-                                          "OnPelidoSDKLogoutCallBack",
-                                          "OnPelidoSDKPayCallBack",
-                                          "OnPelidoSDKQueryPaySupportCallback",
-                                          "OnPelidoSDKRealNameCallback",
-                                          "OnPelidoSDKCheckDeviceRealNameCallback",
-                                          "OnPelidoSDKAntiAddictionCallback",
-                                          "OnPelidoSDKRegisterDeepLinkCallback",
-                                          "OnVJSDKInit",
-                                          "OnPlaySoundError",
-                                          "ReceiveChargeProductInfos"};
+/// The partners' answers that the receiver logs as they are given.
+constexpr const char* kPartnerAnswers[] = {"OnXVSDKLoginCallBack",
+                                           "OnXVSDKLogoutCallBack",
+                                           "OnXVSDKPayCallBack",
+                                           "OnPelidoSDKLoginCallBack",
+                                           "OnPelidoSDKLogoutCallBack",
+                                           "OnPelidoSDKPayCallBack",
+                                           "OnPelidoSDKQueryPaySupportCallback",
+                                           "OnPelidoSDKRealNameCallback",
+                                           "OnPelidoSDKCheckDeviceRealNameCallback",
+                                           "OnPelidoSDKAntiAddictionCallback",
+                                           "OnPelidoSDKRegisterDeepLinkCallback",
+                                           "OnVJSDKInit"};
+/// The receiver's other answers that log what they are given: the device's, which name what they hold.
+constexpr const char* kDeviceAnswers[] = {"OnPlaySoundError", "ReceiveChargeProductInfos"};
 
 /// The lines of `text` that hold `part`.
 std::vector<std::string> LinesWith(const std::string& text, std::string_view part) {
@@ -68,17 +64,19 @@ std::string PercentEncoded(std::string_view text) {
   return encoded;
 }
 
-/// The shapes that answers come in, each with the credential and what must stay readable.
-std::vector<std::string> Shapes(std::string_view name, std::string_view value) {
+/// The shapes of a partner's answer that name none of their pieces: lists whose first piece is the result code.
+std::vector<std::string> BareShapes(std::string_view value) {
+  return {fmt::format(R"(["0","{0}","{0}"])", value), fmt::format("0;{0};{0}", value), fmt::format("0,{0},{0}", value)};
+}
+
+/// The shapes that answers come in that name the credential, each with what must stay readable.
+std::vector<std::string> NamedShapes(std::string_view name, std::string_view value) {
   const std::string encodedName = fmt::format("%{:02X}{}", name.front(), name.substr(1));
   return {
       fmt::format(R"({{"code":0,"{}":"{}","openid":"OPENID-7","orderId":"ORDER-7"}})", name, value),
       fmt::format(R"({{"code":1000,"data":{{"user":[{{"{}":"{}"}}]}},"productId":"PRODUCT-7","paySign":true,)"
                   R"("serSign":"SER-7","sourceSign":"QD","devSign":"2"}})",
                   name, value),
-      fmt::format(R"(["0","{0}","{0}"])", value),
-      fmt::format("0;{0};{0}", value),
-      fmt::format("0,{0},{0}", value),
       fmt::format(R"({{resultStatus=9000, result={{partner="p"&out_trade_no="ORDER-7"&{}="{}"&sign_type="RSA2"}}}})",
                   name, value),
       fmt::format("{{resultStatus=9000, {}={}, openid=OPENID-7}}", name, value),
@@ -115,8 +113,10 @@ class AnswerLogTest : public PlatformTest {
       function hear() heard = heard + 1 end)");
   }
 
-  /// Hands the answer in `shape` to every part that logs one, and waits until each has logged it.
-  void Drive(const std::string& shape, const std::string& query) {
+  /// Hands the answer in `shape` to every partner's answer of the receiver and, unless it is `bare` (a list that
+  /// names none of its pieces, which only the partners answer), to every other part that logs one too, and waits
+  /// until each has logged it.
+  void Drive(const std::string& shape, const std::string& query, bool bare = false) {
     {
       const std::lock_guard lock(mutex);
       current = shape;
@@ -124,10 +124,13 @@ class AnswerLogTest : public PlatformTest {
     lua().SetGlobal("text", shape);
     lua().SetGlobal("query", query);
     Lua("heard = 0");
-    for (const char* answer : kLoggedAnswers) {
-      Lua(fmt::format("receiver:{}(text)", answer));
-      engine::SendNativeMessage("Driver", answer, engine::Value(shape));
-    }
+    const auto answer = [this, &shape](const char* name) {
+      Lua(fmt::format("receiver:{}(text)", name));
+      engine::SendNativeMessage("Driver", name, engine::Value(shape));
+    };
+    std::ranges::for_each(kPartnerAnswers, answer);
+    if (bare) return;
+    std::ranges::for_each(kDeviceAnswers, answer);
     Lua(R"(
       Extend.LuaExtend.SendWebPost(url .. '/answer?' .. query, text, hear)
       Extend.LuaExtend.SendWebPost(url .. '/made?' .. query, text, hear, hear)
@@ -162,7 +165,8 @@ class AnswerLogTest : public PlatformTest {
 TEST_F(AnswerLogTest, NoCredentialOfAnyAnswerReachesTheConsoleOrOutlog) {
   for (const auto& [name, value] : kCredentials) {
     const std::string query = fmt::format("{}={}&openid=OPENID-7", name, value);
-    for (const std::string& shape : Shapes(name, value)) Drive(shape, query);
+    for (const std::string& shape : NamedShapes(name, value)) Drive(shape, query);
+    for (const std::string& shape : BareShapes(value)) Drive(shape, query, true);
     lua().SetGlobal("query", query);
     lua().SetGlobal("attached",
                     fmt::format(R"({{"Token":"{}","AdvertObject":"7","AdvertFuncType":1,"AdvertFuncId":2}})", value));
@@ -176,6 +180,7 @@ TEST_F(AnswerLogTest, NoCredentialOfAnyAnswerReachesTheConsoleOrOutlog) {
     ASSERT_TRUE(StepUntil([&] { return !TakeEvents().empty(); }));
     TakeErrors();
   }
+  Drive("0,READY-7,PRODUCT-8", "openid=OPENID-7");
   Step(2);
 
   const std::string outlog = engine::ReadFile(dataFolder() + "/outlog.txt");

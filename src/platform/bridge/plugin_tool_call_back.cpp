@@ -56,7 +56,7 @@ void PluginToolCallBack::OnStart() { Qcoded = std::make_shared<engine::Texture2D
 void PluginToolCallBack::OnUpdate() { VoiceTimer::Update(); }
 
 void PluginToolCallBack::LogAnswer(std::string_view answer, Text text) {
-  LogInfo(fmt::format("{}: {}", answer, Tools::Web::BodyWithoutSecrets(text.value_or(""))));
+  LogInfo(fmt::format("{}: {}", answer, Tools::Web::PartnerAnswerWithoutSecrets(text.value_or(""))));
 }
 
 void PluginToolCallBack::Relay(std::string_view answer, std::string_view event, Text text) {
@@ -141,7 +141,7 @@ void PluginToolCallBack::OnAdvertCallBack(String resultStr) {
 // Purchases.
 
 void PluginToolCallBack::ReceiveChargeProductInfos(Text invalidProductIds) {
-  LogInfo("ReceiveChargeProductInfos invalid ids = " + Tools::Web::BodyWithoutSecrets(invalidProductIds.value_or("")));
+  LogInfo("ReceiveChargeProductInfos invalid ids = " + Tools::Web::WithoutSecrets(invalidProductIds.value_or("")));
   Raise(HostEvent::C2L_IOS_IPA_PRODUCT, invalidProductIds);
 }
 
@@ -257,7 +257,7 @@ void PluginToolCallBack::FirstVoiceCallBack(Text) { ResumeSound(); }
 void PluginToolCallBack::OnPlaySoundComplete(Text) { PluginTool::Instance()->ReleaseSoundResource(); }
 
 void PluginToolCallBack::OnPlaySoundError(Text err) {
-  LogInfo("播放声音报错>>>>>>>>>>" + Tools::Web::BodyWithoutSecrets(err.value_or("")));
+  LogInfo("播放声音报错>>>>>>>>>>" + Tools::Web::WithoutSecrets(err.value_or("")));
 }
 
 // The reports.

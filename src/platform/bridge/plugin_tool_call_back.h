@@ -71,7 +71,7 @@ class PluginToolCallBack : public GameBase::SingletonExt::SingletonComponent<Plu
   void OnVJSDKVideoError(Text) { Raise(HostEvent::C2L_HIDE_WAIT_PANEL); }
 
   // Answers that are logged, and passed on as they are. What they hold is logged without its credentials; of the
-  // partners' login, logout and pay answers, a bare list shows only its first piece, the result code.
+  // partners' answers, a bare list shows only its first piece, the result code.
   void OnXVSDKLoginCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_LOGIN, text); }
   void OnXVSDKLogoutCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_LOGOUT, text); }
   void OnXVSDKPayCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_PAY, text); }

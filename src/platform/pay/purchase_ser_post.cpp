@@ -150,9 +150,9 @@ void PurchaseSerPost::CallFeedbackQuestion(String url, Text platform_ident, Text
                                            Text img_base, Text) {
   const std::string body = PayRequests::FeedbackBody({platform_ident, service_ident, roleUid, wx_uuid, wx_name, wx_img,
                                                       error_title, error_desc, PictureAsBase64(img_base)});
-  engine::LogInfo("Web Req:" + WithoutSecrets(url) + ", data=" + Tools::Web::BodyWithoutSecrets(body));
+  engine::LogInfo("Web Req:" + WithoutSecrets(url) + ", data=" + WithoutSecrets(body));
   const auto onResponse = [url](String text) {
-    engine::LogInfo("Web Resp:" + WithoutSecrets(url) + ", text=" + Tools::Web::BodyWithoutSecrets(text));
+    engine::LogInfo("Web Resp:" + WithoutSecrets(url) + ", text=" + WithoutSecrets(text));
     OnCallFeedbackQuestion(*JsonAnswer::Parse(text));
   };
   Tools::Web::WebRequestTool::Instance().SendPost(url, body, onResponse, nullptr);

@@ -22,8 +22,8 @@ using Core::CharacterX::CharacterManager;
 using Core::CharacterX::CharacterUtil::RequireComponent;
 
 void LogWeb(std::string_view step, std::string_view url, std::string_view label, std::string_view text) {
-  using namespace Tools::Web;
-  engine::LogInfo(fmt::format("Web {}:{}, {}={}", step, WithoutSecrets(url), label, BodyWithoutSecrets(text)));
+  using Tools::Web::WithoutSecrets;
+  engine::LogInfo(fmt::format("Web {}:{}, {}={}", step, WithoutSecrets(url), label, WithoutSecrets(text)));
 }
 
 TextCallback Logged(const char* step, std::string url, const char* label, TextCallback function) {

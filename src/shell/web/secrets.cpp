@@ -379,7 +379,7 @@ std::string WithoutSecrets(std::string_view text, std::span<const int> shownPiec
   return Masked(text, &shownPieces, 0);
 }
 
-std::string BodyWithoutSecrets(std::string_view text) {
+std::string PartnerAnswerWithoutSecrets(std::string_view text) {
   static constexpr int kResultCode[] = {0};
   return WithoutSecrets(text, kResultCode);
 }

@@ -19,8 +19,9 @@ std::string WithoutSecrets(std::string_view text);
 /// one at `shownPieces`, is masked as above, and every other piece that is not empty, a bare value with no name to
 /// go by, is "***".
 std::string WithoutSecrets(std::string_view text, std::span<const int> shownPieces);
-/// The body of a request or an answer as it may be logged: as above, showing only the first piece of a bare list,
-/// where the partners put their result code.
-std::string BodyWithoutSecrets(std::string_view text);
+/// A partner's answer as it may be logged: as above, showing only the first piece of a bare list, where the partners
+/// put their result code. Only the partners answer in lists whose pieces have no names; the game's own servers and the
+/// device name what they send, and their lists (of product ids, say) are no secret, so they take the rule above.
+std::string PartnerAnswerWithoutSecrets(std::string_view text);
 
 }  // namespace Tools::Web

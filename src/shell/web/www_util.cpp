@@ -12,7 +12,6 @@
 #include "shell/web/when_done.h"
 
 using engine::WebRequest;
-using Tools::Web::BodyWithoutSecrets;
 using Tools::Web::WhenDone;
 using Tools::Web::WithoutSecrets;
 
@@ -30,7 +29,7 @@ bool IsSafeVoiceId(std::string_view id) {
 /// Logs how a request to the voice server has ended, and says whether it went well.
 bool LogOutcome(const WebRequest& request) {
   const bool ok = request.error().empty();
-  engine::LogInfo(ok ? "req success : " + BodyWithoutSecrets(request.text())
+  engine::LogInfo(ok ? "req success : " + WithoutSecrets(request.text())
                      : "req error : " + WithoutSecrets(request.error()));
   return ok;
 }
@@ -77,7 +76,7 @@ void WWWUtil::GetTextByUrl(const std::string& url, const TextCallback& onSuccess
 void WWWUtil::SetIpToUrl(const std::string& url) {
   StartRoutine(WhenDone(WebRequest::Get(url), [](const WebRequest& request) {
     engine::LogInfo(request.error().empty()
-                        ? "true-------**********************---------------->: " + BodyWithoutSecrets(request.text())
+                        ? "true-------**********************---------------->: " + WithoutSecrets(request.text())
                         : "error +++>>>>>>>>>>>>>>>>>>>>>>>>>>: " + WithoutSecrets(request.error()));
   }));
 }
