@@ -2,7 +2,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/render/texture_2d.h"
 #include "support/build_paths.h"
 #include "support/process.h"
@@ -67,6 +69,18 @@ float BrightnessSpread(const engine::Texture2D& picture) {
   return static_cast<float>(std::sqrt(std::max(0.0, squares / count - (sum / count) * (sum / count))));
 }
 
+/// The packed sample in `folder`, with its recorded log on at the level that records every kind.
+std::string SampleWithRecordedLog(const TemporaryFolder& folder) {
+  const std::string content = folder / "sample";
+  std::filesystem::copy(BuildPath("sample"), content, std::filesystem::copy_options::recursive);
+  const std::string appInfo = content + "/assets/bundles/app.txt";
+  std::vector<std::string> lines = engine::Split(engine::ReadFile(appInfo), "\n");
+  // The log setting: console, recorded log and its level.
+  engine::At(lines, 14) = "1|1|2";
+  engine::WriteFileAtomically(appInfo, engine::Join(lines, "\n"));
+  return content;
+}
+
 /// The first milestone that is missing from `out`, or out of order.
 std::string FirstMissing(const std::string& out) {
   std::size_t from = 0;
@@ -78,18 +92,19 @@ std::string FirstMissing(const std::string& out) {
 }
 
 TEST(Tour, PlaysFromTheLoginThroughEveryEntryWithTheSamplesServers) {
-  const TemporaryFolder folder;
-  const Outcome outcome =
-      RunProcess({BuildPath("tightline-serve"), BuildPath("tightline"), "--headless", "--fixed-dt=0.0333333",
-                  "--seed=1", "--frames=4000", "--data=" + folder.path(), "--shots=" + folder / "shots",
-                  "--input=" + SourcePath("content/tour/tour.input")});
+  const TemporaryFolder folder, installed;
+  const Outcome outcome = RunProcess(
+      {BuildPath("tightline-serve"), BuildPath("tightline"), "--headless", "--fixed-dt=0.0333333", "--seed=1",
+       "--frames=4000", "--content=" + SampleWithRecordedLog(installed), "--data=" + folder.path(),
+       "--shots=" + folder / "shots", "--input=" + SourcePath("content/tour/tour.input")});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(FirstMissing(outcome.out), "") << outcome.out;
   // The pay server prints from a process of its own, so its line may come before or after the player's.
   EXPECT_THAT(outcome.out, HasSubstr("pay server: \"order-gold_60\" of user 9007199254740993 is paid"));
-  // The sample logs to the console, which gets every line that outlog.txt would.
-  const std::string outlog = folder / "outlog.txt";
-  const std::string recorded = std::filesystem::exists(outlog) ? engine::ReadFile(outlog) : "";
+  // The recorded log gets the host's lines from start-up to the end, as the console does.
+  const std::string recorded = engine::ReadFile(folder / "outlog.txt");
+  EXPECT_THAT(recorded, HasSubstr("connect result = Succ"));
+  EXPECT_THAT(recorded, HasSubstr("saved " + folder / "shots/settings.png"));
   for (const std::string& stream : {outcome.out, outcome.err, recorded}) {
     EXPECT_THAT(stream, Not(HasSubstr("[error]")));
     EXPECT_THAT(stream, Not(HasSubstr("[exception]")));

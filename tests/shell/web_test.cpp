@@ -100,6 +100,7 @@ TEST(Secrets, AreMaskedWhereverTheyStand) {
        R"({"content":"{\"token\":\"***\"}","next":"/?token=***"})"},
       {R"({"password":"cut sho)", R"({"password":"***")"},
       {R"({"password":)", R"({"password":"***")"},
+      {R"({"next":"/?token=b", "cut)", R"({"next":"/?token=***", "cut)"},
       {"", ""},
       // Session keys, signatures, authorisation codes and receipts, by the names the partners give them.
       {R"({"sessionKey":"k1","session_key":"k2","sign":"s1","paySign":"s2","signal":-50,"author":"a"})",
@@ -108,9 +109,47 @@ TEST(Secrets, AreMaskedWhereverTheyStand) {
        R"({"paysign":"***","authCode":"***","Authorization":"***","receipt":"***"})"},
       {"resultStatus=9000;auth_code=c1;user_id=7", "resultStatus=9000;auth_code=***;user_id=7"},
       {"code=0,uid=5,token=t1,name=x", "code=0,uid=5,token=***,name=x"},
-      {R"(partner="2088"&sign_type="RSA2"&sign="s+/=")", R"(partner="2088"&sign_type=***&sign=***)"},
+      {R"(partner="2088"&sign_type="RSA2"&sign="s+/=")", R"(partner="2088"&sign_type="RSA2"&sign="***")"},
+      // A text that starts like JSON but is none: an answer map printed as text.
+      {"{resultStatus=9000, result=a&sign=S&sign_type=RSA2}, token=S}",
+       "{resultStatus=9000, result=a&sign=***&sign_type=RSA2}, token=***}"},
+      {"{resultStatus=9000, memo=, token=S}", "{resultStatus=9000, memo=, token=***}"},
+      {"data={token=S}&x=1", "data={token=***}&x=1"},
+      // Percent-encoded names and addresses inside values, logged as they came.
+      {"pay%53ign=S&x=1", "pay%53ign=***&x=1"},
+      {"cb=https%3A%2F%2Fh%2F%3Fsign%3DS%26uid%3D7&y=2", "cb=https%3A%2F%2Fh%2F%3Fsign%3D***%26uid%3D7&y=2"},
+      {"cb=https%253A%252F%252Fh%252F%253Faccess_token%253DS",
+       "cb=https%253A%252F%252Fh%252F%253Faccess_token%253D***"},
+      {"token=a%26b&c=1", "token=***&c=1"},
+      {R"({"next":"https://h/?a=1%26refresh_token%3DS"})", R"({"next":"https://h/?a=1%26refresh_token%3D***"})"},
+      // "name: value" fields and lines like headers.
+      {"code: 0, token: S", "code: 0, token: ***"},
+      {"Host: h\r\nAuthorization: Bearer S\r\nX-Id: 7", "Host: h\r\nAuthorization: ***\r\nX-Id: 7"},
+      {"time: 12:30, secret : S", "time: 12:30, secret : ***"},
+      // The store's confirmation carries the receipt as "recipient".
+      {R"({"identInfor":{"orderId":"o1","payMoney":600,"recipient":"MIIS"}})",
+       R"({"identInfor":{"orderId":"o1","payMoney":600,"recipient":"***"}})"},
+      {"oauth_code=C&client_secret=S&app_signature=S&receipt-data=S&sessionId=S",
+       "oauth_code=***&client_secret=***&app_signature=***&receipt-data=***&sessionId=***"},
   };
   for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text), masked);
+}
+
+TEST(Secrets, WhatIsNoCredentialStaysAsItIs) {
+  const char* const kept[] = {
+      // The pay server's own fields: a sandbox flag, the server string and the source and device markers.
+      R"({"paySign":true,"uid":7,"serSign":"s1","sourceSign":"QD","devSign":"2","durTime":"t"})",
+      "paySign=false&serSign=s1&sourceSign=QD&devSign=1",
+      R"({"sign_type":"RSA2","signType":"MD5","tokenType":"bearer","hasPassword":true,"sessionCount":3})",
+      "authStatus=1&authority=admin&assign=me&author=a&signal=-50&code=0&openid=K",
+      R"({"package":"Sign=WXPay","partnerid":"p","prepayid":"wx1","orderId":"o1","productId":"gold_60"})",
+      "appid=a&package=Sign=WXPay&noncestr=n",
+      "message=login ok for session of openid=K",
+      "{result=a&sign_type=RSA2}",
+      R"({ "a" : [ 1, "two" , { "b" : null } ] })",
+      "https://h/p?x=1#frag",
+  };
+  for (const char* text : kept) EXPECT_EQ(Tools::Web::WithoutSecrets(text), text);
 }
 
 TEST(Secrets, ABareListShowsOnlyThePiecesAskedFor) {
@@ -123,6 +162,12 @@ TEST(Secrets, ABareListShowsOnlyThePiecesAskedFor) {
       {"code=0,token=t1", "code=0,token=***"},
       {"sign=s1,7,uid=5", "sign=***,***,uid=5"},
       {R"({"code":0,"session_key":"k"})", R"({"code":0,"session_key":"***"})"},
+      {"0;u1;t1", "0;***;***"},
+      {"0; u1, t1", "0;***,***"},
+      {R"(["0","u1","t1"])", R"(["0","***","***"])"},
+      {R"([0, "u1", 12, "", null, {"token":"t"}])", R"([0, "***", "***", "", null, {"token":"***"}])"},
+      {"{resultStatus=9000, result=a&sign=S, token=S}", "{resultStatus=9000, result=a&sign=***, token=***}"},
+      {"0,code: 1, token: S", "0,code: 1, token: ***"},
   };
   for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text, resultCode), masked);
 }

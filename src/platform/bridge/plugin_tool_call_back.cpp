@@ -56,18 +56,11 @@ void PluginToolCallBack::OnStart() { Qcoded = std::make_shared<engine::Texture2D
 void PluginToolCallBack::OnUpdate() { VoiceTimer::Update(); }
 
 void PluginToolCallBack::LogAnswer(std::string_view answer, Text text) {
-  LogInfo(fmt::format("{}: {}", answer, Tools::Web::WithoutSecrets(text.value_or(""))));
+  LogInfo(fmt::format("{}: {}", answer, Tools::Web::PartnerAnswerWithoutSecrets(text.value_or(""))));
 }
 
 void PluginToolCallBack::Relay(std::string_view answer, std::string_view event, Text text) {
   LogAnswer(answer, text);
-  Raise(event, text);
-}
-
-void PluginToolCallBack::RelayAccount(std::string_view answer, std::string_view event, Text text) {
-  // A bare list names none of its pieces, and a session's token may be any of them but the result code.
-  static constexpr int kResultCode[] = {0};
-  LogInfo(fmt::format("{}: {}", answer, Tools::Web::WithoutSecrets(text.value_or(""), kResultCode)));
   Raise(event, text);
 }
 
@@ -148,7 +141,7 @@ void PluginToolCallBack::OnAdvertCallBack(String resultStr) {
 // Purchases.
 
 void PluginToolCallBack::ReceiveChargeProductInfos(Text invalidProductIds) {
-  LogInfo("ReceiveChargeProductInfos invalid ids = " + invalidProductIds.value_or(""));
+  LogInfo("ReceiveChargeProductInfos invalid ids = " + Tools::Web::WithoutSecrets(invalidProductIds.value_or("")));
   Raise(HostEvent::C2L_IOS_IPA_PRODUCT, invalidProductIds);
 }
 
@@ -263,7 +256,9 @@ void PluginToolCallBack::FirstVoiceCallBack(Text) { ResumeSound(); }
 
 void PluginToolCallBack::OnPlaySoundComplete(Text) { PluginTool::Instance()->ReleaseSoundResource(); }
 
-void PluginToolCallBack::OnPlaySoundError(Text err) { LogInfo("播放声音报错>>>>>>>>>>" + err.value_or("")); }
+void PluginToolCallBack::OnPlaySoundError(Text err) {
+  LogInfo("播放声音报错>>>>>>>>>>" + Tools::Web::WithoutSecrets(err.value_or("")));
+}
 
 // The reports.
 

@@ -71,13 +71,13 @@ class PluginToolCallBack : public GameBase::SingletonExt::SingletonComponent<Plu
   void OnVJSDKVideoError(Text) { Raise(HostEvent::C2L_HIDE_WAIT_PANEL); }
 
   // Answers that are logged, and passed on as they are. What they hold is logged without its credentials; of the
-  // partners' login, logout and pay answers, a bare list shows only its first piece, the result code.
-  void OnXVSDKLoginCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_XV_SDK_LOGIN, text); }
-  void OnXVSDKLogoutCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_XV_SDK_LOGOUT, text); }
-  void OnXVSDKPayCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_XV_SDK_PAY, text); }
-  void OnPelidoSDKLoginCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGIN, text); }
-  void OnPelidoSDKLogoutCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGOUT, text); }
-  void OnPelidoSDKPayCallBack(Text text) { RelayAccount(__func__, HostEvent::C2L_REQ_PELIDO_SDK_PAY, text); }
+  // partners' answers, a bare list shows only its first piece, the result code.
+  void OnXVSDKLoginCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_LOGIN, text); }
+  void OnXVSDKLogoutCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_LOGOUT, text); }
+  void OnXVSDKPayCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_XV_SDK_PAY, text); }
+  void OnPelidoSDKLoginCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGIN, text); }
+  void OnPelidoSDKLogoutCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_LOGOUT, text); }
+  void OnPelidoSDKPayCallBack(Text text) { Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_PAY, text); }
   void OnPelidoSDKQueryPaySupportCallback(Text text) {
     Relay(__func__, HostEvent::C2L_REQ_PELIDO_SDK_QUERY_PAY_SUPPORT, text);
   }
@@ -182,7 +182,6 @@ class PluginToolCallBack : public GameBase::SingletonExt::SingletonComponent<Plu
   }
   static void LogAnswer(std::string_view answer, Text text);
   static void Relay(std::string_view answer, std::string_view event, Text text);
-  static void RelayAccount(std::string_view answer, std::string_view event, Text text);
   static void ReportPayment(Text text, int result);
   void PlayVoice(String fileName, std::string_view bytes);
 

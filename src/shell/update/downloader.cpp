@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/urls/url_utils.h"
+#include "shell/web/secrets.h"
 
 namespace Core::Game {
 
@@ -57,7 +58,9 @@ engine::Routine DownloaderBase::Try() {
 
 std::shared_ptr<WebRequest> Downloader::SendRequest(const std::string& path) const { return WebRequest::Get(path); }
 
-void Downloader::ReportFailure(const WebRequest& request) const { engine::LogError(request.url()); }
+void Downloader::ReportFailure(const WebRequest& request) const {
+  engine::LogError(Tools::Web::WithoutSecrets(request.url()));
+}
 
 void Downloader2::Load(std::string path, OnComplete onComplete, OnError onError, OnProgress onProgress, int timeout,
                        int maxTimes) {

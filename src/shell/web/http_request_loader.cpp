@@ -8,6 +8,7 @@
 #include "engine/device/paths.h"
 #include "engine/world/clock.h"
 #include "foundation/files/file_tools.h"
+#include "shell/web/secrets.h"
 
 namespace GameBase::LoaderExt {
 namespace {
@@ -115,7 +116,8 @@ void HttpRequestLoader::RequestTryAgain() {
     m_urls.clear();
     return m_errorCall();
   }
-  engine::LogInfo(fmt::format("RequestTryAgain count={} url={}", ++m_tryCount, m_currentUrl));
+  engine::LogInfo(
+      fmt::format("RequestTryAgain count={} url={}", ++m_tryCount, Tools::Web::WithoutSecrets(m_currentUrl)));
   StartAttempt();
 }
 
@@ -141,7 +143,7 @@ HttpRequestLoader::LoadingState HttpRequestLoader::Download(const engine::HttpQu
     engine::LogError(answered ? fmt::format("下载文件读取错误：{}", error.what())
                               : fmt::format("httpRequestLoader load error:{}", error.what()));
   } catch (const std::exception& error) {
-    engine::LogError(answered ? "未知原因，下载中断" + query.url
+    engine::LogError(answered ? "未知原因，下载中断" + Tools::Web::WithoutSecrets(query.url)
                               : fmt::format("httpRequestLoader load error:{}", error.what()));
   }
   return LoadingState::ERROR;

@@ -8,10 +8,12 @@
 #include "engine/render/texture_2d.h"
 #include "engine/widgets/graphics/image.h"
 #include "foundation/urls/url_utils.h"
+#include "shell/web/secrets.h"
 #include "shell/web/when_done.h"
 
 using engine::WebRequest;
 using Tools::Web::WhenDone;
+using Tools::Web::WithoutSecrets;
 
 namespace {
 
@@ -27,7 +29,8 @@ bool IsSafeVoiceId(std::string_view id) {
 /// Logs how a request to the voice server has ended, and says whether it went well.
 bool LogOutcome(const WebRequest& request) {
   const bool ok = request.error().empty();
-  engine::LogInfo(ok ? "req success : " + request.text() : "req error : " + request.error());
+  engine::LogInfo(ok ? "req success : " + WithoutSecrets(request.text())
+                     : "req error : " + WithoutSecrets(request.error()));
   return ok;
 }
 
@@ -64,7 +67,7 @@ void WWWUtil::GetTextByUrl(const std::string& url, const TextCallback& onSuccess
   if (!onSuccess) engine::ThrowNullReference();
   const auto report = [onSuccess, onError](const WebRequest& request) {
     if (request.error().empty()) return onSuccess(request.text());
-    engine::LogError(request.error());
+    engine::LogError(WithoutSecrets(request.error()));
     onError(request.error());
   };
   StartRoutine(WhenDone(WebRequest::Get(noCache ? GameBase::UrlExt::UrlUtils::GetNoCachedUrl(url) : url), report));
@@ -72,8 +75,9 @@ void WWWUtil::GetTextByUrl(const std::string& url, const TextCallback& onSuccess
 
 void WWWUtil::SetIpToUrl(const std::string& url) {
   StartRoutine(WhenDone(WebRequest::Get(url), [](const WebRequest& request) {
-    engine::LogInfo(request.error().empty() ? "true-------**********************---------------->: " + request.text()
-                                            : "error +++>>>>>>>>>>>>>>>>>>>>>>>>>>: " + request.error());
+    engine::LogInfo(request.error().empty()
+                        ? "true-------**********************---------------->: " + WithoutSecrets(request.text())
+                        : "error +++>>>>>>>>>>>>>>>>>>>>>>>>>>: " + WithoutSecrets(request.error()));
   }));
 }
 
