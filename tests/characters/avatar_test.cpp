@@ -202,5 +202,19 @@ TEST_F(AvatarTest, ALoadedEffectPausesStopsAndPlays) {
   EXPECT_TRUE(particles->isPlaying() && renderer->enabled() && animator.enabled());
 }
 
+TEST_F(AvatarTest, AnEffectThatNoAssetHasIsHandedOverAsNothingAndThenLogged) {
+  using namespace Core::EffectX;
+  EffectManager::Init();
+  std::vector<std::string> loggedBefore;
+  bool called = false;
+  EffectManager::Instance().LoadEffect("nothing", [&](const auto& model) {
+    called = !model;
+    loggedBefore = TakeErrors();
+  });
+  EXPECT_TRUE(called);
+  EXPECT_THAT(loggedBefore, ElementsAre(HasSubstr("Load Asset Error: Asset is not Exist")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("The Effect Asset is Empty! :nothing"));
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -34,6 +34,7 @@ TEST_F(CharactersTest, TheListHandsScriptsEveryEntryTheDeadIncluded) {
     for _ in ipairs(list) do seen = seen + 1 end
     assert(#list == 3 and seen == 3, seen)
     assert(Engine.IsAlive(list[1]) and not Engine.IsAlive(list[2]) and Engine.IsAlive(list[3]))
+    assert(list[2] ~= nil and list[2] ~= list[1] and list[2] ~= list[3], "a dead one equals no live one, nor nil")
     assert(rawequal(characters:GetCharacter(2), list[2]) and tostring(list[2]) == "destroyed Core.CharacterX.Character")
     assert(not pcall(function() return list[2].CharacterId end))
     assert(characters:HasCharacter(2) and characters:GetSceneNode(2) == nil and characters:GetCharacter(4) == nil)

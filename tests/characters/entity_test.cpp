@@ -94,5 +94,23 @@ TEST_F(EntityTest, AHeldUpLoadGivesNothingAndLeavesNothing) {
   EXPECT_TRUE(entities().LoadTexture("stamp") && entities().LoadAudioClip("plop"));
 }
 
+TEST_F(EntityTest, ANameThatNoAssetHasGivesNothingAndALineWithItsAssetType) {
+  const struct {
+    std::function<bool()> load;
+    std::string line;
+  } cases[] = {
+      {[] { return bool(entities().LoadEntityAvatar("nobody")); }, "The Asset is Empty! :Avatar_Prefab,nobody"},
+      {[] { return bool(entities().LoadEffect("nothing")); }, "The Asset is Empty! :Effect,nothing"},
+      {[] { return bool(entities().LoadTexture("blank")); }, "The Asset is Empty! :Avatar_Texture,blank"},
+      {[] { return bool(entities().LoadAudioClip("hush")); }, "The Asset is Empty! :Audio,hush"},
+  };
+  for (const auto& [load, line] : cases) {
+    EXPECT_FALSE(load()) << line;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load Asset Error: Asset is not Exist"), line));
+  }
+  EXPECT_TRUE(entities().LoadEffect("sparkle") && entities().LoadTexture("stamp"));
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "an asset that loads is not logged";
+}
+
 }  // namespace
 }  // namespace testing_support

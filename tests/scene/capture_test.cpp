@@ -97,15 +97,24 @@ TEST_F(CaptureTest, ALargePhotoBecomesAJpegWithinItsLimitBesideTheUntouchedSourc
   EXPECT_GT(Read(*given)->width(), 0);
 }
 
-TEST_F(CaptureTest, CompressionNamesTheCopyByTheLastExtensionOnlyAndNeverWritesTheSource) {
-  std::filesystem::create_directories(dataFolder() + "/a.png.d");
-  const std::string source = WriteNoise("a.png.d/photo", 900, 700);
-  const std::string before = engine::ReadFile(source);
-  engine::MaybeText given;
-  tool->CompressImage(source, [&](const engine::MaybeText& path) { given = path; });
-  ASSERT_TRUE(StepUntil([&] { return given.has_value(); }, 20));
-  EXPECT_EQ(*given, dataFolder() + "/a.png.d/photo_min.jpg");
-  EXPECT_EQ(engine::ReadFile(source), before);
+TEST_F(CaptureTest, CompressionWritesWhereEveryPngOfThePathBecomesMinJpg) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Screenshot/a.png", "Screenshot/a_min.jpg"},
+      {"twice.png.png", "twice_min.jpg_min.jpg"},
+      {"picked.jpg", "picked.jpg"},  // no ".png": the copy replaces the source
+  };
+  std::filesystem::create_directories(dataFolder() + "/Screenshot");
+  for (const auto& [name, copy] : cases) {
+    SCOPED_TRACE(name);
+    const std::string source = WriteNoise(name, 900, 700);
+    const std::string before = engine::ReadFile(source);
+    engine::MaybeText given;
+    tool->CompressImage(source, [&](const engine::MaybeText& path) { given = path; });
+    ASSERT_TRUE(StepUntil([&] { return given.has_value(); }, 20));
+    EXPECT_EQ(*given, dataFolder() + "/" + copy);
+    EXPECT_LT(engine::ReadFile(*given).size() / 1024, 150u);
+    EXPECT_EQ(engine::ReadFile(source) == before, name != copy);
+  }
 }
 
 TEST_F(CaptureTest, APictureThatCannotBeReadGivesNone) {

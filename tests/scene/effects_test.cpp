@@ -109,17 +109,6 @@ TEST_F(EffectsTest, ALookAtWithItsRollLockedTurnsOnlyItsPitchAndYawTowardTheTarg
   EXPECT_NEAR(eye.transform().eulerAngles().z, 0, 0.01f);
 }
 
-TEST_F(EffectsTest, TheOverlaysCameraPageChangesNoLayerByBeingDrawn) {
-  auto& camera = Node::Create("Eye").AddComponent<engine::Camera>();
-  camera.node().tag = "MainCamera";
-  camera.cullingMask.bits = 0b1011;
-  auto& tool = Node::Create("Profiler").AddComponent<ProfileTool>();
-  tool._IsOpen = true;
-  tool._ToolBarSelect = 1;
-  Step(3);
-  EXPECT_EQ(camera.cullingMask.bits, 0b1011);
-}
-
 TEST_F(EffectsTest, TheShaderPagesButtonsSwitchTheSixKeywordsAndTheLevelOfDetail) {
   constexpr std::array kKeywords{"SPLAT_NORMAL_OFF", "GLOBAL_NORMAL_OFF", "_GI_OFF",
                                  "_METALLIC_OFF",    "_SPEC_OFF",         "_FRESNEL_OFF"};

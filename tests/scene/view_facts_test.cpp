@@ -6,6 +6,7 @@
 #include "scene/profiling/profile_tool.h"
 #include "scene/scene_test.h"
 #include "scene/world_cameras.h"
+#include "shell/settings/game_layer.h"
 
 namespace testing_support {
 namespace {
@@ -88,6 +89,23 @@ TEST_F(ViewFactsTest, TheOverlaysCameraPageEditsTheFishingCameraWhileTheViewIsSh
     shown = isShown;
     inUse = isInUse;
     EXPECT_EQ(ProfileTool::PagedCamera(), expected) << shown << inUse;
+  }
+}
+
+TEST_F(ViewFactsTest, TheOverlaysCameraPageKeepsOnlyTheLayersItOffersByBeingDrawn) {
+  using Core::LayerExt::GameLayer::GetLayerMask;
+  for (const bool isShown : {false, true}) {
+    shown = isShown;
+    const Ref<engine::Camera> camera = ProfileTool::PagedCamera();
+    ASSERT_TRUE(camera);
+    camera->cullingMask.bits = GetLayerMask({"Default", "Water", "UI", "Character", "SceneNature"});
+    auto& tool = Node::Create("Profiler").AddComponent<ProfileTool>();
+    tool._IsOpen = true;
+    tool._ToolBarSelect = 1;
+    Step(2);
+    EXPECT_EQ(camera->cullingMask.bits, GetLayerMask({"Default", "Character", "SceneNature"})) << camera->name();
+    engine::Destroy(tool.node());
+    Step();
   }
 }
 

@@ -149,6 +149,17 @@ TEST_F(LayersTest, AWindowJoinsItsLayerAtTheOriginOnTheRootsRenderLayer) {
   EXPECT_FALSE(stray.parent());
 }
 
+TEST_F(LayersTest, AParentingHelperHandsADestroyedChildBackAsTheSameDeadObject) {
+  Spawn(R"({"name": "Recycle"})");
+  EXPECT_EQ(LuaError(R"(
+    local gone, parent = Engine.Node.New("Gone"), Engine.Node.New("Parent")
+    Engine.DestroyImmediate(gone)
+    assert(rawequal(UtilsForUI.AddChild(parent, gone), gone) and rawequal(UtilsForUI.AddChild(nil, gone), gone))
+    assert(rawequal(UtilsForUI.RecycleGameObject(gone), gone))
+    assert(parent.transform.childCount == 0 and not Engine.IsAlive(gone)))"),
+            "");
+}
+
 TEST_F(LayersTest, TheClosedSquareViewportIsFullWidthAndCentred) {
   // 400 by 300 is taller than the reference shape: the picture fills three quarters of the height.
   const Rect viewport = UIGlobal::Instance().CalculateClosedSquareRatioViewportRect();

@@ -96,7 +96,7 @@ TEST_F(TextTest, ALinkIsDrawnBlueAndAClickOnItsWordsReportsItsName) {
   }
 }
 
-TEST_F(TextTest, ScriptsReplaceTheLinkAndScrollEventsWithOthersOfTheirKindOrWithNil) {
+TEST_F(TextTest, ScriptsShareTheLinkAndScrollEventsWithOthersOfTheirKindOrSetThemToNil) {
   const struct {
     std::string type, member;
     std::function<void(Node&)> fire;  // as the component raises it
@@ -111,25 +111,37 @@ TEST_F(TextTest, ScriptsReplaceTheLinkAndScrollEventsWithOthersOfTheirKindOrWith
   };
   for (const auto& [type, member, fire] : cases) {
     SCOPED_TRACE(type + "." + member);
+    const auto run = [&, type = type, member = member](const std::string& script) {
+      Lua(engine::ReplaceAll(engine::ReplaceAll(script, "TYPE", type), "MEMBER", member));
+    };
+    const auto heard = [&] { return Lua("return heard"); };
     const std::string widget = R"(", "rect": {}, "components": [{"type": ")" + type + R"("}]})";
     Node& target = Show(R"({"name": "Target)" + widget);
     Node& source = Show(R"({"name": "Source)" + widget);
-    Lua(engine::ReplaceAll(engine::ReplaceAll(R"(
+    run(R"(
       target = Engine.Node.Find("Target"):GetComponent("TYPE")
-      local source = Engine.Node.Find("Source"):GetComponent("TYPE")
+      source = Engine.Node.Find("Source"):GetComponent("TYPE")
       heard = 0
       target.MEMBER:AddListener(function() heard = heard + 100 end)
       source.MEMBER:AddListener(function() heard = heard + 1 end)
-      target.MEMBER = source.MEMBER)",
-                                              "TYPE", type),
-                           "MEMBER", member));
+      target.MEMBER = source.MEMBER)");
     fire(target);
-    EXPECT_EQ(Lua("return heard"), engine::Value(1)) << "only the listener of the event it was given";
-    Lua("target." + member + " = nil");
+    EXPECT_EQ(heard(), engine::Value(1)) << "only the listener of the event it was given";
+    run(R"(
+      source.MEMBER:AddListener(function() heard = heard + 10 end)
+      target.MEMBER:AddListener(function() heard = heard + 1000 end))");
     fire(target);
-    EXPECT_EQ(Lua("return heard"), engine::Value(1));
+    EXPECT_EQ(heard(), engine::Value(1012)) << "both fields hold one event";
     fire(source);
-    EXPECT_EQ(Lua("return heard"), engine::Value(2)) << "the other keeps its own";
+    EXPECT_EQ(heard(), engine::Value(2023));
+    run("target.MEMBER = nil");
+    fire(target);
+    EXPECT_EQ(heard(), engine::Value(2023)) << "a new event without listeners";
+    fire(source);
+    EXPECT_EQ(heard(), engine::Value(3034)) << "the other keeps every listener it had";
+    run("target.MEMBER:AddListener(function() heard = heard + 100000 end)");
+    fire(source);
+    EXPECT_EQ(heard(), engine::Value(4045)) << "and no longer shares";
     engine::Destroy(target);
     engine::Destroy(source);
     Step();

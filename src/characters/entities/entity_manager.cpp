@@ -2,6 +2,8 @@
 
 #include "characters/load_asset.h"
 #include "characters/placement.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/world/template.h"
 
@@ -17,7 +19,9 @@ template <class T>
 std::shared_ptr<T> LoadNow(AssetType type, const std::string& name) {
   // On the heap, since a load that is held up ends after this call.
   const auto loaded = std::make_shared<std::shared_ptr<T>>();
-  LoadMainObject<T>(type, name, [loaded](std::shared_ptr<T> object) { *loaded = std::move(object); });
+  const auto missing = [type, name] { engine::LogError(engine::Format("The Asset is Empty! :{0},{1}", type, name)); };
+  LoadMainObject<T>(
+      type, name, [loaded](std::shared_ptr<T> object) { *loaded = std::move(object); }, missing);
   return *loaded;
 }
 

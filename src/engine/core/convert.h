@@ -14,7 +14,8 @@ namespace engine {
 /// How a Value becomes a `T`: `Accepts` tests it, `From` converts one that passed, `Name` says what was expected.
 ///
 /// Nil is accepted by `std::optional`, `Ref`, pointers, `std::shared_ptr`, `Callback` and `Value`, and by nothing
-/// else. A destroyed object counts as nil, so a parameter of type `T&` is always a living object.
+/// else. A destroyed object counts as nil, so a parameter of type `T&` is always a living object; a `Ref` keeps
+/// which object it was.
 template <class T>
 struct Convert;
 
@@ -141,9 +142,12 @@ struct Convert<T*> : detail::Nullable<T> {
   static T* From(const Value& value) { return Convert::Pointer(value); }
 };
 
+/// A destroyed object keeps its identity here, so that a member that hands its argument back gives the script the
+/// same dead object, not nil. The handle still tests false, as one that is missing does.
 template <class T>
 struct Convert<Ref<T>> : detail::Nullable<T> {
   static Ref<T> From(const Value& value) {
+    if (value.isDeadObject()) return Ref<T>::Destroyed(value.handle().lifetime());
     return value.object() ? Ref<T>(Convert::Pointer(value), value.object()->lifetime()) : Ref<T>();
   }
 };

@@ -100,8 +100,9 @@ class Description {
     return ReadOnly(name, [event](T& self) { return std::make_shared<EventViewOf<Args...>>(self, self.*event); });
   }
 
-  /// The same, for an event that scripts may also replace: with another of its kind, whose listeners it then has, or
-  /// with nil, which leaves it with none.
+  /// The same, for an event that scripts may also set as a field that holds a reference: given another of its kind,
+  /// it becomes that event, so that a listener added through either field reaches both; given nil, it becomes a new
+  /// event without listeners, and the one it shared keeps its own.
   template <class C, class... Args>
   Description& ReplaceableEvent(std::string_view name, engine::Event<Args...> C::*event) {
     return Property(
@@ -109,7 +110,8 @@ class Description {
         [event](T& self, const EventView* other) {
           const auto* same = dynamic_cast<const EventViewOf<Args...>*>(other);
           if (other && !same) throw CastError("expected an event with the same arguments");
-          self.*event = same ? same->event() : engine::Event<Args...>();
+          if (same) return (self.*event).Share(same->event());
+          self.*event = engine::Event<Args...>();
         });
   }
 

@@ -32,7 +32,9 @@ std::errc ParseInto(std::string_view text, int base, T& number) {
 std::string Masked(std::string_view text) {
   constexpr std::ptrdiff_t kMostShown = 4;
   const auto starts = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
-  const std::ptrdiff_t shown = std::min(kMostShown, std::ranges::count_if(text, starts) / 2);
+  // One short of a half, so that a text of even length shows less than half of itself too.
+  const std::ptrdiff_t characters = std::ranges::count_if(text, starts);
+  const std::ptrdiff_t shown = std::min(kMostShown, std::max<std::ptrdiff_t>(characters - 1, 0) / 2);
   std::ptrdiff_t seen = 0;
   for (std::size_t end = 0; end < text.size(); ++end) {
     if (starts(text[end]) && seen++ == shown) return std::string(text.substr(0, end)) + "***";

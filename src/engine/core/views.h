@@ -58,7 +58,7 @@ class EventViewOf final : public EventView {
   void Invoke(Arguments arguments) override {
     Convert<Listener>::Call(Listener(*event_), arguments, std::index_sequence_for<Args...>());
   }
-  const Event<Args...>& event() const { return *event_; }
+  Event<Args...>& event() const { return *event_; }
 
  private:
   using Listener = typename Event<Args...>::Listener;

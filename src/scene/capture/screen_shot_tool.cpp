@@ -1,9 +1,9 @@
 #include "scene/capture/screen_shot_tool.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/render/graphics.h"
 #include "foundation/files/file_tools.h"
 #include "scene/capture/texture_tools.h"
@@ -59,7 +59,8 @@ Routine ScreenShotTool::Shrink(std::string imgPath, PathCallback action) {
 
   const Vector2 size = photo.size() * std::min(kLongestSide / std::max(photo.size().x, photo.size().y), 1.f);
   const auto smaller = CompressTexture(photo, std::max(Truncate(size.x), 1), std::max(Truncate(size.y), 1));
-  const std::string output = std::filesystem::path(imgPath).replace_extension().string() + "_min.jpg";
+  // Every ".png" of the path is swapped, so a path without one, such as a picked JPEG's, is written over.
+  const std::string output = ReplaceAll(imgPath, ".png", "_min.jpg");
   WriteFileAtomically(output, EncodeWithinLimit(*smaller));
   action(output);
 }

@@ -22,7 +22,8 @@ class ScreenShotTool : public engine::Component {
   void LoadPhotoImage(const std::string& imgPath);
 
   /// Gives `action` the path of a picture below the limit: at once the file's own if that is small enough, or a frame
-  /// later that of a JPEG copy beside it, named with "_min.jpg". A file that is missing or no picture gives none.
+  /// later that of a JPEG copy, at the path with every ".png" made "_min.jpg" (a path without one is overwritten).
+  /// A file that is missing or no picture gives none.
   void CompressImage(const std::string& imgPath, PathCallback action);
   /// A copy of that size, sampled bilinearly at the corners of its pixels.
   static std::shared_ptr<engine::Texture2D> CompressTexture(const engine::Texture2D& oldTex2D, int width, int height);

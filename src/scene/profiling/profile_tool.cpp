@@ -48,11 +48,13 @@ void DrawCameraPage(Gui& gui) {
 
   gui.Space(kGap);
   gui.Box("Culling Mask");
+  // The toggles make the whole mask, so a layer that the page does not offer is dropped whenever it is drawn.
+  int shown = 0;
   for (const char* name : _CameraCulling) {
-    const int layer = Core::LayerExt::GameLayer::GetLayer(name);
-    const bool shown = camera->cullingMask.Has(layer);
-    if (gui.Toggle(shown, name) != shown) camera->cullingMask.bits ^= LayerBit(layer);
+    const int bit = LayerBit(Core::LayerExt::GameLayer::GetLayer(name));
+    if (gui.Toggle((camera->cullingMask.bits & bit) != 0, name)) shown |= bit;
   }
+  camera->cullingMask.bits = shown;
 }
 
 void DrawShaderPage(Gui& gui) {

@@ -73,6 +73,8 @@ TEST(Parse, QuotesNoMoreThanAMaskedPrefixOfTheText) {
   const std::pair<std::string, std::string> cases[] = {
       {"receipt:7f3a9c0e", "'rece***' is not a number"},
       {"12x", "'1***' is not a number"},
+      {"a8Z9xy", "'a8***' is not a number"},
+      {"ab", "'***' is not a number"},
       {"x", "'***' is not a number"},
       {"", "'' is not a number"},
       {"鱼鱼鱼", "'鱼***' is not a number"},

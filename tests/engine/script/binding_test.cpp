@@ -66,6 +66,7 @@ class BindingTest : public testing_support::WorldTest {
         .Static("Keep", [](const Ref<Node>& node) { State<Kept>().nodes.push_back(node); })
         .Static("Kept", [] { return State<Kept>().nodes; })
         .Static("First", [] { return State<Kept>().nodes.at(0); })
+        .Static("Same", [](const Ref<Node>& node) { return node; })
         .Static("Call", [](const Callback<>& callback) {
           const std::shared_ptr<void> counter(nullptr, [](void*) { ++State<Unwinding>().count; });
           callback();
@@ -122,6 +123,7 @@ TEST_F(BindingTest, ADestroyedObjectCrossesAsADeadObjectOfItsClassAndAMissingOne
     assert(tostring(unseen) == "destroyed Engine.Node")
     local used, message = pcall(unseen.SetActive, unseen, true)
     assert(not used and message:find("expected Engine.Node as self, got destroyed Engine.Node", 1, true), message)
+    assert(rawequal(Test.Relay.Same(seen), seen) and rawequal(Test.Relay.Same(unseen), unseen), "handed back")
     local alive = Engine.Node.New("alive")
     assert(Engine.Node.Find("seen") == nil and alive:GetComponent("Image") == nil and alive.transform.parent == nil))"),
             "");
