@@ -181,6 +181,12 @@ TEST_F(ScrollTest, RenumberingAtTheEndsOfTheIntegersWrapsRound) {
     EXPECT_EQ(Indices(list), indices) << start << " " << itemGoStart << " " << count;
   }
   EXPECT_EQ(list.ItemGoList()[4]->name, "Item_-2147483646");
+
+  // So does the number of an item made after the last.
+  list.UpdateItemsIndices(2147483642, 0, 6);
+  list.maxLoopUsedCount = 7;
+  list.CreateRangeItems(6, 7);
+  EXPECT_EQ(IndexOf(list.ItemGoList().back()), -2147483648);
 }
 
 TEST_F(ScrollTest, ARangeOfMoreItemObjectsThanAListCanHoldIsRefusedBeforeAnyIsMade) {
