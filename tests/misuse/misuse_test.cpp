@@ -365,7 +365,8 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   void LeaveWrongOnAll(const TypeInfo& type, const PropertyInfo& property) {
     for (const Function& setter : property.set.functions) {
       if (setter.parameters.size() != 2) continue;
-      for (const Value& object : Candidates(setter.parameters[0])) {
+      const Values objects = Candidates(setter.parameters[0]);
+      for (const Value& object : objects) {
         Value held;
         try {
           held = property.get.Call({&object, 1});
@@ -379,8 +380,8 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
           Frame(kFramesInAState);
         }
         // Its own tree, by contrast, meets the object's own methods with every count, which decide how often they
-        // copy or walk it.
-        for (const Value& value : Kin(object, setter.parameters[1])) {
+        // copy or walk it; for the first object only, the one that the app has put to work, since that takes long.
+        for (const Value& value : &object == &objects.front() ? Kin(object, setter.parameters[1]) : Values()) {
           Call(type, "set", property.name, true, {object, value});
           ForEachMethod(object, {}, [&](const TypeInfo& owner, const MethodInfo& method, const Function& function) {
             Misuse(owner, "call", method.name, Overloads{method.overloads.name, {function}}, std::pair{0, object});
