@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -34,10 +35,11 @@ constexpr const char* kFirstSceneSetting = "player.firstScene";
 
 volatile std::sig_atomic_t interrupted = 0;
 
-/// The first signal shuts down in order; a second one kills, in case a script never returns.
+/// The first signal shuts down in order; a second one, of either kind, ends the player at once, in case a script never
+/// returns.
 void OnInterrupt(int signal) {
+  if (interrupted) _exit(128 + signal);
   interrupted = 1;
-  std::signal(signal, SIG_DFL);
 }
 
 template <class Use>

@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "support/build_paths.h"
 #include "support/process.h"
@@ -53,6 +57,21 @@ TEST(Player, TwoRunsWithOneSeedAreTheSame) {
   EXPECT_EQ(first.status, 7);
   EXPECT_EQ(run("--seed=5").out, first.out);
   EXPECT_NE(run("--seed=6").out, first.out);
+}
+
+TEST(Player, ASecondSignalEndsAPlayerStuckInAScriptAtOnce) {
+  using namespace std::chrono_literals;
+  for (const auto& [first, second] : {std::pair{SIGINT, SIGINT}, {SIGINT, SIGTERM}, {SIGTERM, SIGINT}}) {
+    const TemporaryFolder folder;
+    Process player(ScriptCommand(folder, "require 'events' print('stuck') while true do end"));
+    for (int wait = 0; wait < 600 && player.out().empty(); ++wait) std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(player.out(), "stuck\n");
+    player.Signal(first);
+    std::this_thread::sleep_for(200ms);  // to be handled apart from the second, which it would merge with otherwise
+    player.Signal(second);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(player.Kill().status, 128 + second) << first << " then " << second;
+  }
 }
 
 /// Runs `source` once there is garbage that prints "collected" when it goes.

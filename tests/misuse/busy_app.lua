@@ -59,6 +59,32 @@ local function windowTween()
 end
 keep(windowTween())
 
+-- Cell groups with a template to copy, each under a node of its own.
+for _, class in ipairs({"CustomHorizontalLayoutGroup", "CustomVerticalLayoutGroup"}) do
+  local group = Engine.Node.New("cells")
+  group:AddComponent("UiRect")
+  group.transform:SetParent(Engine.Node.New("above cells").transform, false)
+  keep(group:AddComponent(class)).orgGo = Engine.Node.New("cell")
+end
+
+-- Sequences and a tween put into each other in every order: each into itself and into the other, and three in a
+-- ring. What a sequence refuses stays out of it; the sequences last longer than the run.
+local function sequence()
+  local made = Engine.Sequence.New()
+  made:AppendInterval(3600)
+  return made
+end
+local punched = Engine.Node.New("punched").transform
+local pair = {
+  keep(sequence()), sequence(),
+  keep(com.game.TweenTool.TweenTools.DOPunchScale(punched, Engine.Vector3(1, 1, 1), 3600, 1, nil, nil)),
+}
+for _, holder in ipairs({pair[1], pair[2]}) do
+  for _, held in ipairs(pair) do pcall(holder.Append, holder, held) end
+end
+local ring = {keep(sequence()), sequence(), sequence()}
+for number, holder in ipairs(ring) do pcall(holder.Insert, holder, 0, ring[number % 3 + 1]) end
+
 -- A timer that counts frames; the test looks at it to see that the frame loop still serves the scripts.
 ticks = 0
 local clock = ScriptTimer.New()

@@ -307,6 +307,22 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     return accepted;
   }
 
+  /// The holder's own node and the node above it, with their transforms, for the parameter that takes one: what copies
+  /// or walks a tree must not be handed the tree that holds it.
+  static Values Kin(const Value& holder, const Parameter& parameter) {
+    const Object* object = holder.object();
+    const Node* node = object && object->alive() ? dynamic_cast<const Node*>(object) : nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(object); component && component->alive())
+      node = &component->node();
+    Values kin;
+    for (int step = 0; node && step < 2; ++step, node = node->parent().get()) {
+      for (const Value& value : {Value(*node), Value(node->transform())}) {
+        if (parameter.accepts(value)) kin.push_back(value);
+      }
+    }
+    return kin;
+  }
+
   Values Harmless(const Function& function) const {
     Values harmless;
     for (const Parameter& parameter : function.parameters) harmless.push_back(Candidates(parameter)[0]);
@@ -330,7 +346,10 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
       for (std::size_t i = 0; i < harmless.size(); ++i) {
         if (pinned && pinned->first == i) continue;
         Values arguments = harmless;
-        for (const Value& candidate : Candidates(function.parameters[i], true)) {
+        Values candidates = Candidates(function.parameters[i], true);
+        if (function.hasSelf && i > 0)
+          std::ranges::copy(Kin(arguments[0], function.parameters[i]), std::back_inserter(candidates));
+        for (const Value& candidate : candidates) {
           arguments[i] = candidate;
           call(arguments);
           if (i > 0 && candidate.isNumber()) Frame();  // A bad number does its harm in the frame that uses it.
@@ -346,7 +365,8 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   void LeaveWrongOnAll(const TypeInfo& type, const PropertyInfo& property) {
     for (const Function& setter : property.set.functions) {
       if (setter.parameters.size() != 2) continue;
-      for (const Value& object : Candidates(setter.parameters[0])) {
+      const Values objects = Candidates(setter.parameters[0]);
+      for (const Value& object : objects) {
         Value held;
         try {
           held = property.get.Call({&object, 1});
@@ -357,6 +377,15 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
         for (const Value& value : std::span(values).subspan(1)) {
           Call(type, "set", property.name, true, {object, value});
           RunAllOn(object);
+          Frame(kFramesInAState);
+        }
+        // Its own tree, by contrast, meets the object's own methods with every count, which decide how often they
+        // copy or walk it; for the first object only, the one that the app has put to work, since that takes long.
+        for (const Value& value : &object == &objects.front() ? Kin(object, setter.parameters[1]) : Values()) {
+          Call(type, "set", property.name, true, {object, value});
+          ForEachMethod(object, {}, [&](const TypeInfo& owner, const MethodInfo& method, const Function& function) {
+            Misuse(owner, "call", method.name, Overloads{method.overloads.name, {function}}, std::pair{0, object});
+          });
           Frame(kFramesInAState);
         }
         Call(type, "set", property.name, true, {object, held});

@@ -46,8 +46,12 @@ Outcome Process::Kill() {
   return Wait();
 }
 
-Outcome RunScript(std::string_view source, const std::vector<std::string>& flags) {
-  const TemporaryFolder folder;
+void Process::Signal(int signal) const {
+  if (id_ != 0) kill(id_, signal);
+}
+
+std::vector<std::string> ScriptCommand(const TemporaryFolder& folder, std::string_view source,
+                                       const std::vector<std::string>& flags) {
   std::vector<std::string> command{BuildPath("tightline"),
                                    "--headless",
                                    "--fixed-dt=0.0333333",
@@ -56,7 +60,12 @@ Outcome RunScript(std::string_view source, const std::vector<std::string>& flags
                                    "--data=" + folder / "data",
                                    "--script=" + folder.Write("script.lua", source)};
   command.insert(command.end(), flags.begin(), flags.end());
-  return RunProcess(command);
+  return command;
+}
+
+Outcome RunScript(std::string_view source, const std::vector<std::string>& flags) {
+  const TemporaryFolder folder;
+  return RunProcess(ScriptCommand(folder, source, flags));
 }
 
 }  // namespace testing_support

@@ -27,6 +27,7 @@ class Process {
   std::string out() const;
   Outcome Wait();
   Outcome Kill();
+  void Signal(int signal) const;
 
  private:
   TemporaryFolder output_;
@@ -38,5 +39,8 @@ inline Outcome RunProcess(const std::vector<std::string>& command) { return Proc
 /// Runs the built player on the packed sample with `source` as its script: headless, at 30 frames a second, with a
 /// fresh data folder, for at most 20,000 frames. Later `flags` override those.
 Outcome RunScript(std::string_view source, const std::vector<std::string>& flags = {});
+/// The command that RunScript runs, with its data and its script in `folder`.
+std::vector<std::string> ScriptCommand(const TemporaryFolder& folder, std::string_view source,
+                                       const std::vector<std::string>& flags = {});
 
 }  // namespace testing_support

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/convert.h"
@@ -179,6 +181,12 @@ TEST_F(ScrollTest, RenumberingAtTheEndsOfTheIntegersWrapsRound) {
     EXPECT_EQ(Indices(list), indices) << start << " " << itemGoStart << " " << count;
   }
   EXPECT_EQ(list.ItemGoList()[4]->name, "Item_-2147483646");
+
+  // So does the number of an item made after the last.
+  list.UpdateItemsIndices(2147483642, 0, 6);
+  list.maxLoopUsedCount = 7;
+  list.CreateRangeItems(6, 7);
+  EXPECT_EQ(IndexOf(list.ItemGoList().back()), -2147483648);
 }
 
 TEST_F(ScrollTest, ARangeOfMoreItemObjectsThanAListCanHoldIsRefusedBeforeAnyIsMade) {
@@ -380,6 +388,36 @@ TEST_F(CellsTest, AColumnShownWithACountBelowZeroHidesEveryCell) {
   EXPECT_EQ(engine::Cast<float>(Lua(R"(local group = Engine.Node.New("x"):AddComponent("CustomVerticalLayoutGroup")
     group:ShowCell(-1) return group:GetHeight())")),
             0);
+}
+
+TEST_F(CellsTest, BothGroupsRefuseTooManyCellsAndATemplateThatHoldsThemBeforeMakingAny) {
+  const struct {
+    const char* setup;
+    const char* count;
+    const char* error;
+  } cases[] = {
+      {"", "2147483647", "ShowCell: a group holds at most 10000 cells, and 2147483647 were asked for"},
+      {"", "10001", "ShowCell: a group holds at most 10000 cells"},
+      {"group.orgGo = group.node", "4", "ShowCell: the cell template cannot be the group or hold it"},
+      {"group.orgGo = Engine.Node.Find('Above')", "4", "ShowCell: the cell template cannot be the group or hold it"},
+  };
+  for (const char* type : {"CustomHorizontalLayoutGroup", "CustomVerticalLayoutGroup"}) {
+    for (const auto& [setup, count, error] : cases) {
+      Node& above = Show(R"({"name": "Above", "rect": {}})");
+      auto& group = ShowGroup<CustomLayoutGroup>(type, 2);
+      group.node().SetParent(above, engine::Keep::LocalPose);
+      const auto cells = group.cells().size();
+      EXPECT_THAT(LuaError(fmt::format(R"(local group = Engine.Node.Find("Above/Group"):GetComponent("{}") {}
+                                          group:ShowCell({}))",
+                                       type, setup, count)),
+                  testing::HasSubstr(std::string(type) + "." + error))
+          << type << " " << setup;
+      EXPECT_EQ(group.cells().size(), cells) << type << " " << setup;
+      EXPECT_EQ(group.node().childCount(), 3) << type << " " << setup;
+      engine::Destroy(above);
+      Step();
+    }
+  }
 }
 
 TEST_F(CellsTest, ARowShowsFewerCellsWithoutShrinkingAndCopiesTheTemplateForMore) {

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/core/errors.h"
 #include "engine/core/text.h"
+#include "engine/tween/tweener.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -17,6 +20,34 @@ using testing_support::Near;
 constexpr int kLinear = 1;
 
 class TweenToolsTest : public TweenFixture {};
+
+TEST_F(TweenToolsTest, AScriptsSequenceThatWouldHoldItselfIsRefusedAndWhatItDropsIsFreed) {
+  Lua(R"(function ring(count, member)
+    local sequences = {}
+    for i = 1, count do
+      sequences[i] = Engine.Sequence.New()
+      sequences[i]:AppendInterval(1)
+    end
+    local refused = ""
+    for i = 1, count do
+      local holder, held = sequences[i], sequences[i % count + 1]
+      local used, message = pcall(function()
+        if member == "Append" then holder:Append(held) else holder:Insert(0, held) end
+      end)
+      if not used then refused = refused .. message end
+    end
+    return refused
+  end)");
+  const std::pair<int, std::string> rings[] = {{1, "Insert"}, {2, "Append"}, {3, "Insert"}, {3, "Append"}};
+  for (const auto& [count, member] : rings) {
+    EXPECT_THAT(Lua(fmt::format("return ring({}, '{}')", count, member)).text(),
+                testing::HasSubstr("Engine.Sequence." + member + ": a sequence cannot be put into itself"))
+        << count;
+  }
+  Lua("for _ = 1, 100 do ring(2, 'Append') end collectgarbage()");
+  StepSeconds(5);
+  EXPECT_EQ(State<Tweener>().count(), 0u);
+}
 
 TEST_F(TweenToolsTest, AKeyStopsOnlyTheTweenRegisteredLastUnderIt) {
   UiRect& elem = Element("Box");

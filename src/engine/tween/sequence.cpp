@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ Sequence::Sequence()
           0, [this](Tween&) { return [this](float t, int) { PlayTo(t * duration_); }; }, Ease::Linear) {}
 
 Sequence& Sequence::Insert(float time, Tween& tween) {
-  if (killed_ || motion_ || tween.nested_ || &tween == this) return *this;
+  if (killed_ || motion_ || tween.nested_) return *this;
+  // Within itself it would play itself without end, and the two would hold each other for ever.
+  if (HeldBy(tween)) throw ArgumentError("a sequence cannot be put into itself, nor into one that it holds");
   time = time > 0 ? time : 0;
   tween.nested_ = true;
   tween.loops_ = std::max(tween.loops_, 1);
@@ -27,6 +30,20 @@ Sequence& Sequence::InsertCallback(float time, Callback<> callback) {
 Sequence& Sequence::AppendInterval(float seconds) {
   if (seconds > 0) duration_ += seconds;
   return *this;
+}
+
+bool Sequence::HeldBy(const Tween& tween) const {
+  // By a stack of its own, since a script can nest sequences deeper than the call stack.
+  std::vector<const Tween*> open{&tween};
+  while (!open.empty()) {
+    const Tween* next = open.back();
+    open.pop_back();
+    if (next == this) return true;
+    if (const auto* sequence = dynamic_cast<const Sequence*>(next)) {
+      for (const Entry& entry : sequence->entries_) open.push_back(entry.tween.get());
+    }
+  }
+  return false;
 }
 
 void Sequence::PlayTo(float time) {

@@ -12,6 +12,8 @@ class Sequence final : public Tween {
  public:
   Sequence();
 
+  /// Throws an ArgumentError for a tween that is this sequence or holds it. One that is already in a sequence stays
+  /// where it is.
   Sequence& Insert(float time, Tween& tween);
   Sequence& InsertCallback(float time, Callback<> callback);
   // These add at the present end.
@@ -25,6 +27,8 @@ class Sequence final : public Tween {
     std::shared_ptr<Tween> tween;
   };
 
+  /// Whether `tween` is this sequence or holds it at any depth.
+  bool HeldBy(const Tween& tween) const;
   void PlayTo(float time);
   void OnNextLoop() override;
   void Release() override;

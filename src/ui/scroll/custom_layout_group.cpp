@@ -1,5 +1,7 @@
 #include "ui/scroll/custom_layout_group.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,16 @@ Ref<Node> CustomLayoutGroup::GetCell(int index) const {
   return cell ? Ref<Node>(cell->node()) : nullptr;
 }
 
+void CustomLayoutGroup::CheckShown(int count) const {
+  if (count > kMaxCells) {
+    throw engine::RangeError(fmt::format("a group holds at most {} cells, and {} were asked for", kMaxCells, count));
+  }
+  // Each copy of a template that holds the group would hold every cell made so far.
+  if (count > static_cast<int>(cellList.size()) && orgGo && node().IsChildOf(*orgGo)) {
+    throw engine::ArgumentError("the cell template cannot be the group or hold it");
+  }
+}
+
 // Without a template there is nothing to make the missing cells from.
 void CustomLayoutGroup::CreateCell() {
   Node& copy = engine::Instantiate(engine::Require(orgGo));
@@ -69,6 +81,7 @@ void CustomLayoutGroup::CreateCell() {
 }
 
 void CustomHorizontalLayoutGroup::ShowCell(int count) {
+  CheckShown(count);
   endPos = 0;
   for (const Ref<UiRect>& cell : cellList) {
     if (cell) cell->node().SetActive(false);
@@ -85,6 +98,7 @@ void CustomHorizontalLayoutGroup::ShowCell(int count) {
 }
 
 void CustomVerticalLayoutGroup::ShowCell(int count) {
+  CheckShown(count);
   endPos = 0;
   const int listed = static_cast<int>(cellList.size());
   for (int i = 0; i < count; ++i) {

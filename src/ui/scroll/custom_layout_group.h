@@ -16,7 +16,11 @@ class CustomLayoutGroup : public engine::Widget {
   float space = 0;
   engine::Ref<engine::Node> orgGo;
 
-  /// Shows the first `count` cells, copying `orgGo` for those that are missing; a count below 0 shows none.
+  static constexpr int kMaxCells = 10000;
+
+  /// Shows the first `count` cells, copying `orgGo` for those that are missing; a count below 0 shows none. Having
+  /// changed nothing, throws a RangeError for a count above kMaxCells and an ArgumentError when a cell is missing and
+  /// `orgGo` is the group's node or holds it.
   virtual void ShowCell(int count) = 0;
   /// Places the object as the next cell, under the group; it does not become one of the listed cells.
   void AddCell(engine::Node& object);
@@ -35,6 +39,8 @@ class CustomLayoutGroup : public engine::Widget {
   void GenericCell(engine::UiRect& cell);
   /// Where the cell after `cell` goes, without moving it.
   float EndAfter(const engine::UiRect& cell) const;
+  /// Refuses what ShowCell must not begin.
+  void CheckShown(int count) const;
   /// A copy of `orgGo`, shown, listed and placed.
   void CreateCell();
   void Resize();

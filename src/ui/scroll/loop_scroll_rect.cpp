@@ -89,7 +89,7 @@ Ref<Node> LoopScrollRect::NewItemAtStart() {
   content->SetAnchoredPosition(content->anchoredPosition() + shift);
   _dragOffset += shift;
   UpdatePrevData();
-  const int index = first ? firstIndex - 1 : 0;
+  const int index = first ? engine::WrappingAdd(firstIndex, -1) : 0;
   GetScrollItemIndexCom(*item).SetIndex(index);
   _itemGoList.insert(_itemGoList.begin(), item);
   Announce(item, index);
@@ -100,7 +100,7 @@ Ref<Node> LoopScrollRect::NewItemAtEnd() {
   const Ref<Node> last = GetLastItemGo();
   const int lastIndex = last ? GetScrollItemIndexCom(*last).Index() : 0;
   const Ref<Node> item = InstantiateNextItem();
-  const int index = last ? lastIndex + 1 : 0;
+  const int index = last ? engine::WrappingAdd(lastIndex, 1) : 0;
   GetScrollItemIndexCom(*item).SetIndex(index);
   _itemGoList.push_back(item);
   Announce(item, index);

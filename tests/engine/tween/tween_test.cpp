@@ -118,6 +118,32 @@ TEST_F(TweenTest, SequencesPlayInOrderAndLoop) {
   EXPECT_EQ(State<Tweener>().count(), 0u);
 }
 
+TEST_F(TweenTest, RefusesASequenceThatWouldHoldItselfAndLetsGoOfItsTweensWhenItEnds) {
+  // Each row puts the sequences in a ring, one into the next, and the last into the first closes it.
+  const struct {
+    const char* ring;
+    int sequences;
+    bool append;
+  } cases[] = {{"itself", 1, false}, {"each other", 2, true}, {"through a third", 3, false}, {"appended", 3, true}};
+  for (const auto& [ring, count, append] : cases) {
+    std::vector<Sequence*> sequences;
+    for (int i = 0; i < count; ++i) sequences.push_back(&tween::NewSequence().AppendInterval(1));
+    for (int i = 0; i < count; ++i) {
+      Sequence& holder = *sequences[i];
+      Sequence& held = *sequences[(i + 1) % count];
+      const auto put = [&] { append ? holder.Append(held) : holder.Insert(0, held); };
+      if (i + 1 < count) {
+        put();
+      } else {
+        EXPECT_THROW(put(), ArgumentError) << ring;
+      }
+    }
+    sequences[0]->Kill(true);
+    Step();
+    EXPECT_EQ(State<Tweener>().count(), 0u) << ring;
+  }
+}
+
 TEST_F(TweenTest, TurnsEachWay) {
   using tween::RotateMode;
   const std::pair<RotateMode, float> halfWay[] = {{RotateMode::Shortest, 335},
