@@ -39,6 +39,7 @@ TEST_F(GuideTest, TheTextureLastsFromInitUntilDispose) {
   manager().DisposeGuide();
   EXPECT_FALSE(manager().node().activeSelf());
   EXPECT_EQ(manager().guide()->_Camera->targetTexture, nullptr);
+  EXPECT_FALSE(engine::IsAlive(texture)) << "a window that holds it shows nothing";
 
   manager().InitGuide();
   const auto next = manager().GetRT();
@@ -86,8 +87,10 @@ TEST_F(GuideTest, ScriptsReachTheGuideThroughTheManager) {
   EXPECT_EQ(LuaError("local m = FishingFightGuideManager.Instance\n"
                      "m:InitGuide()\n"
                      "m:SetGuideAnimation('Rest')\n"
-                     "assert(m:GetRT() == m:GetRT())\n"
-                     "m:DisposeGuide()"),
+                     "local rt = m:GetRT()\n"
+                     "assert(rt == m:GetRT())\n"
+                     "m:DisposeGuide()\n"
+                     "assert(not Engine.IsAlive(rt), 'the texture lives on')"),
             "");
 }
 

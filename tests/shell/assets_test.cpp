@@ -1,4 +1,5 @@
 #include "engine/assets/text_asset.h"
+#include "engine/core/digest.h"
 #include "engine/core/files.h"
 #include "shell/assets/shader_manager.h"
 #include "shell/settings/word_filter.h"
@@ -131,13 +132,14 @@ TEST_F(Assets, AManifestIsWrittenAsItIsRead) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
   }
 
-  // A patch bundle of another size counts as missing.
-  for (const auto& [bytes, expected] : {std::pair{"1234", 5}, {"12345", 0}}) {
-    engine::WriteFileAtomically(dataFolder() + "/bundles/ab12.bundle", bytes);
+  // A patch bundle of another size or content counts as missing.
+  const std::string hash = engine::ToHex(engine::Sha256("12345"));
+  for (const auto& [bytes, expected] : {std::pair{"1234", 5}, {"12346", 5}, {"12345", 0}}) {
+    engine::WriteFileAtomically(dataFolder() + "/bundles/" + hash + ".bundle", bytes);
     std::vector<std::shared_ptr<AssetInfo>> missing;
     std::int64_t total = 0;
-    manager().InitPatchManifest(AssetManifest::Read(text), missing, total);
-    EXPECT_EQ(total, expected);
+    manager().InitPatchManifest(AssetManifest::Read(engine::ReplaceAll(text, "AB12", hash)), missing, total);
+    EXPECT_EQ(total, expected) << bytes;
   }
 }
 

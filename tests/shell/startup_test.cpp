@@ -228,7 +228,7 @@ TEST_F(Update, EachFailedDownloadCanBeRetriedAgainAndAgain) {
   EXPECT_EQ(game.GetLoginType() + game.GetLoginCode() + game.GetADCode(), "2abc0");
 }
 
-TEST_F(Update, ABundleThatIsNotTheManifestsOrCannotBeSavedIsAFailedDownload) {
+TEST_F(Update, ABundleThatIsNotTheManifestsIsAFailedDownload) {
   const std::string genuine = BundleOf(hashes[0]);
   std::string altered = genuine;
   altered[altered.size() / 2] ^= 1;
@@ -238,15 +238,35 @@ TEST_F(Update, ABundleThatIsNotTheManifestsOrCannotBeSavedIsAFailedDownload) {
     ExpectPrompt("14", "9", hashes[0]);
     EXPECT_FALSE(fs::exists(Saved(hashes[0])));
   }
+}
 
-  ServeEverything();
-  fs::create_directories(Saved(hashes[1]) + "/in the way");
-  TapAction();
-  ExpectPrompt("14", "9", hashes[1]);
-  EXPECT_EQ(panel->_TextTips->text(), Language("7"));
-  fs::remove_all(Saved(hashes[1]));
-  TapAction();
+// As on a full disk, where a retry would fail the same way every time.
+TEST_F(Update, WhatCannotBeSavedStillPlaysAndIsFetchedAgainAtTheNextStart) {
+  const std::string gameInfo = dataFolder() + "/bundles/game.txt";
+  for (const std::string& hash : hashes) fs::create_directories(Saved(hash) + "/in the way");
+  fs::create_directories(gameInfo + "/in the way");
+  for (int start = 0; start < 2; ++start) {
+    Boot();
+    EXPECT_TRUE(FinishStartUp()) << "no prompt stops the update, and the new scripts run from memory";
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("game.txt")));
+    EXPECT_THAT(TakePaths(), IsSupersetOf({PathOf(hashes[0]), PathOf(hashes[1])}));
+  }
+
+  fs::remove_all(dataFolder() + "/bundles");
+  Boot();
   EXPECT_TRUE(FinishStartUp());
+  EXPECT_TRUE(ReadFile(Saved(hashes[0])) == BundleOf(hashes[0]));
+  EXPECT_TRUE(fs::is_regular_file(gameInfo));
+  TakePaths();
+
+  // A saved bundle of the right size that is not the manifest's counts as missing.
+  std::string damaged = BundleOf(hashes[0]);
+  damaged[damaged.size() / 2] ^= 1;
+  engine::WriteFileAtomically(Saved(hashes[0]), damaged);
+  Boot();
+  EXPECT_TRUE(FinishStartUp());
+  EXPECT_THAT(TakePaths(), ElementsAre(kGameInfo, kManifest, PathOf(hashes[0]), "/servers"));
+  EXPECT_TRUE(ReadFile(Saved(hashes[0])) == BundleOf(hashes[0]));
 }
 
 TEST_F(Update, WhatCannotBeReadAsksForARestart) {

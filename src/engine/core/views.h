@@ -45,6 +45,8 @@ class EventView : public Object {
   virtual void RemoveListener(const Value& function) = 0;
   virtual void RemoveAllListeners() = 0;
   virtual void Invoke(Arguments arguments) = 0;
+  /// The event's place, which tells one field from another while their owner lives; null once it is destroyed.
+  virtual const void* identity() const = 0;
 };
 
 template <class... Args>
@@ -59,6 +61,7 @@ class EventViewOf final : public EventView {
     Convert<Listener>::Call(Listener(*event_), arguments, std::index_sequence_for<Args...>());
   }
   Event<Args...>& event() const { return *event_; }
+  const void* identity() const override { return event_.get(); }
 
  private:
   using Listener = typename Event<Args...>::Listener;

@@ -5,6 +5,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/scope_exit.h"
+#include "engine/core/views.h"
 #include "engine/script/held_value.h"
 #include "engine/script/type_tables.h"
 
@@ -77,12 +78,14 @@ Machine::Machine() : main_(luaL_newstate()), thread_(main_) {
   if (!main_) throw InvalidOperationError("cannot make a Lua state");
   luaL_openlibs(main_);
 
-  lua_newtable(main_);
-  lua_newtable(main_);
-  lua_pushliteral(main_, "v");
-  lua_setfield(main_, -2, "__mode");
-  lua_setmetatable(main_, -2);
-  objects_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+  for (int* table : {&objects_, &events_}) {
+    lua_newtable(main_);
+    lua_newtable(main_);
+    lua_pushliteral(main_, "v");
+    lua_setfield(main_, -2, "__mode");
+    lua_setmetatable(main_, -2);
+    *table = luaL_ref(main_, LUA_REGISTRYINDEX);
+  }
 }
 
 Machine::~Machine() { Close(); }
@@ -126,8 +129,8 @@ void* Machine::NewStruct(lua_State* lua, const TypeInfo& type, int metatable) {
   return box->bytes();
 }
 
-bool Machine::FindBox(lua_State* lua, void* key) {
-  lua_rawgeti(lua, LUA_REGISTRYINDEX, objects_);
+bool Machine::FindBox(lua_State* lua, int table, void* key) {
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, table);
   lua_pushlightuserdata(lua, key);
   lua_rawget(lua, -2);
   if (!lua_isnil(lua, -1)) return true;
@@ -143,9 +146,13 @@ void Machine::KeepBox(lua_State* lua, void* key, const TypeInfo& type) {
 }
 
 void Machine::PushObject(lua_State* lua, Object& object) {
+  if (&object.typeInfo() == kTypeOf<EventView>) {
+    auto& view = static_cast<EventView&>(object);
+    if (const void* field = view.identity()) return PushEvent(lua, view, field);
+  }
   // The box holds the lifetime, so no other object can get this key while the entry stands.
   void* key = const_cast<void*>(object.lifetime().key());
-  if (!FindBox(lua, key)) {
+  if (!FindBox(lua, objects_, key)) {
     const TypeInfo& type = object.typeInfo();
     new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, &type}, object, Object::Share(object)};
     KeepBox(lua, key, type);
@@ -157,10 +164,25 @@ void Machine::PushDead(lua_State* lua, const Value& value) {
   // The same key as the object had alive, so that it stays the same Lua value.
   const Ref<Object> dead = value.handle();
   void* key = const_cast<void*>(dead.lifetime().key());
-  if (!FindBox(lua, key)) {
+  if (!FindBox(lua, objects_, key)) {
     new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, value.type()}, dead, nullptr};
     KeepBox(lua, key, *value.type());
   }
+  lua_remove(lua, -2);
+}
+
+void Machine::PushEvent(lua_State* lua, EventView& view, const void* field) {
+  void* key = const_cast<void*>(field);
+  if (FindBox(lua, events_, key)) {
+    // A box left from an owner that has been freed may stand under the same place.
+    auto* box = static_cast<ObjectBox*>(ToBox(lua, -1));
+    const auto* kept = static_cast<const EventView*>(box->object.get());
+    if (kept && kept->identity() == field) return lua_remove(lua, -2);
+    lua_pop(lua, 1);
+  }
+  const TypeInfo& type = view.typeInfo();
+  new (lua_newuserdata(lua, sizeof(ObjectBox))) ObjectBox{{&ObjectBox::kMark, &type}, view, Object::Share(view)};
+  KeepBox(lua, key, type);
   lua_remove(lua, -2);
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class EventView;
 class Machine;
 
 /// What a bound C function needs to know, behind one upvalue.
@@ -79,11 +80,13 @@ class Machine : public std::enable_shared_from_this<Machine> {
   void* NewStruct(lua_State* lua, const TypeInfo& type, int metatable);
   /// The registry's reference to the metatable of the instances of `type`.
   int MetatableOf(lua_State* lua, const TypeInfo& type);
-  /// Pushes the table of boxes and, when it has one under `key`, that box too.
-  bool FindBox(lua_State* lua, void* key);
+  /// Pushes the table of boxes `table` and, when it has one under `key`, that box too.
+  bool FindBox(lua_State* lua, int table, void* key);
   /// Gives the new box on top of the stack its class and keeps it under `key` in the table below it.
   void KeepBox(lua_State* lua, void* key, const TypeInfo& type);
   void PushObject(lua_State* lua, Object& object);
+  /// A view of the event at `field`: each read of an event makes a new view, but one field is one Lua value.
+  void PushEvent(lua_State* lua, EventView& view, const void* field);
   /// An object that has been destroyed: a userdata of its class that tests dead.
   void PushDead(lua_State* lua, const Value& value);
   void PushTable(lua_State* lua, const Value& value);
@@ -96,6 +99,9 @@ class Machine : public std::enable_shared_from_this<Machine> {
   bool open_ = true;
   int depth_ = 0;    ///< Calls into Lua that have not returned.
   int objects_ = 0;  ///< The weak table that gives each host object one Lua value.
+  /// The same for event fields. Their keys are places inside objects, which may be given out again once an owner is
+  /// freed, so they stay apart from the objects' lifetimes.
+  int events_ = 0;
   std::unordered_map<const TypeInfo*, int> metatables_;
   std::deque<Binding> bindings_;
   /// The metatables used last, by a hash of their type, in front of the map: struct values are pushed very often.

@@ -1,5 +1,7 @@
 #include "fishing/guide/fishing_fight_guide.h"
 
+#include <utility>
+
 namespace Fishing::Guide {
 
 void FishingFightGuide::InitGuide() {
@@ -8,8 +10,7 @@ void FishingFightGuide::InitGuide() {
 
 void FishingFightGuide::DisposeGuide() {
   if (_Camera) _Camera->targetTexture = nullptr;
-  if (_RT) _RT->Release();
-  _RT.reset();
+  if (const auto texture = std::exchange(_RT, nullptr)) texture->Destroy();
 }
 
 const std::shared_ptr<engine::RenderTexture>& FishingFightGuide::GetRT() {

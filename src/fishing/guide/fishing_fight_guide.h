@@ -23,7 +23,8 @@ class FishingFightGuide : public engine::Component {
 
   /// The guide camera draws into the texture, which is made when there is none.
   void InitGuide();
-  /// The camera stops drawing into the texture, and the texture is let go: the next one is a new texture.
+  /// The camera stops drawing into the texture, which is destroyed: whoever still holds it holds a dead texture,
+  /// and the next one is new.
   void DisposeGuide();
   /// Made on first use: clamped at the edges and bilinear.
   const std::shared_ptr<engine::RenderTexture>& GetRT();

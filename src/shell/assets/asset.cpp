@@ -1,9 +1,22 @@
 #include "shell/assets/asset.h"
 
+#include "engine/assets/archive.h"
+#include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "shell/assets/asset_manager.h"
 
 namespace Core::Asset {
+namespace {
+
+/// The bytes have passed the manifest's size and hash, but the server may still have sent a broken archive.
+std::shared_ptr<engine::Bundle> OpenUnsaved(const AssetInfo& entry) try {
+  return engine::Bundle::FromFiles(engine::ReadArchive(*entry.Unsaved));
+} catch (const engine::Error& error) {
+  engine::LogError("Cannot open the bundle " + entry._Hash + ": " + error.what());
+  return nullptr;
+}
+
+}  // namespace
 
 void Asset::Load() {
   _AssetStatus = AssetStatus::Loading;
@@ -48,10 +61,15 @@ void Asset::Unload() {
   UnloadAssetBundle();
 }
 
-void Asset::LoadAsset() { bundle = engine::Bundle::Open(*_AssetInfo->LoadPath); }
+void Asset::LoadAsset() {
+  bundle = _AssetInfo->Unsaved ? OpenUnsaved(*_AssetInfo) : engine::Bundle::Open(*_AssetInfo->LoadPath);
+}
 
 engine::Routine Asset::LoadAssetAsync() {
-  const auto request = engine::Bundle::OpenAsync(*_AssetInfo->LoadPath);
+  const auto request =
+      _AssetInfo->Unsaved
+          ? std::make_shared<engine::BundleLoading>([entry = _AssetInfo] { return OpenUnsaved(*entry); })
+          : engine::Bundle::OpenAsync(*_AssetInfo->LoadPath);
   opening = request;
   co_await request;
   bundle = request->result();

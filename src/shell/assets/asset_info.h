@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct AssetInfo : engine::Object {
   // These are not in the file.
   bool IsPatch = false;
   engine::MaybeText LoadPath;
+  /// The downloaded bundle, where it could not be saved: it serves from memory for the rest of the run, and the next
+  /// start fetches it again.
+  std::shared_ptr<const std::string> Unsaved;
 };
 
 /// How the assets of one type are loaded.

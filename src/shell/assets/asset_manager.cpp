@@ -23,9 +23,14 @@ bool IsUserInterface(AssetType type) {
   return type == AssetType::UI_Prefab || type == AssetType::UI_Texture || type == AssetType::UI_Sprite;
 }
 
-bool IsOnDisk(const AssetInfo& entry) {
+/// A saved bundle of another size or hash is cut short or damaged, and one that cannot be read is no better: each
+/// would stay unusable for good, so it counts as missing.
+bool IsOnDisk(const AssetInfo& entry) try {
   using namespace GameBase::FileExt;
-  return FileTools::IsExistFile(*entry.LoadPath) && FileTools::GetFileSize(*entry.LoadPath) == entry._Size;
+  if (!FileTools::IsExistFile(*entry.LoadPath) || FileTools::GetFileSize(*entry.LoadPath) != entry._Size) return false;
+  return AssetManifest::Describes(entry, FileTools::FileToBytes(*entry.LoadPath));
+} catch (const engine::Error&) {
+  return false;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/digest.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Core::Asset {
 namespace {
@@ -77,6 +79,10 @@ std::string AssetManifest::Write(const std::optional<AssetManifest>& manifest) t
 } catch (const Json::exception& error) {
   engine::LogError(std::string("The manifest cannot be written: ") + error.what());
   return {};
+}
+
+bool AssetManifest::Describes(const AssetInfo& entry, std::string_view bytes) {
+  return std::ssize(bytes) == entry._Size && engine::ToHex(engine::Sha256(bytes)) == engine::ToLower(entry._Hash);
 }
 
 }  // namespace Core::Asset

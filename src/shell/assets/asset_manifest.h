@@ -16,6 +16,9 @@ struct AssetManifest {
   /// Compact JSON. Empty for no manifest.
   static std::string Write(const std::optional<AssetManifest>& manifest);
 
+  /// Whether `bytes` are the bundle that `entry` describes: its size and its SHA-256.
+  static bool Describes(const AssetInfo& entry, std::string_view bytes);
+
   std::vector<std::shared_ptr<AssetInfo>> _AssetInfoList;
 };
 

@@ -5,7 +5,6 @@
 
 #include "aquarium/fronts/tankora_manager.h"
 #include "engine/assets/library.h"
-#include "engine/core/digest.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -82,8 +81,7 @@ bool HasVersion(const std::optional<GameInfo>& info) { return info && info->_Ver
 
 /// Bundles hold the scripts, so nothing is kept but exactly what the manifest names.
 bool IsGenuine(const Asset::AssetInfo& entry, std::string_view bytes) {
-  if (std::ssize(bytes) == entry._Size && engine::ToHex(engine::Sha256(bytes)) == engine::ToLower(entry._Hash))
-    return true;
+  if (AssetManifest::Describes(entry, bytes)) return true;
   engine::LogError(fmt::format("The bundle {} is not what the manifest describes", entry._Hash));
   return false;
 }
@@ -203,7 +201,10 @@ void GameManager::DownloadAsset(std::size_t index) {
   const auto onError = [this, index] { ShowUpdatePanelToRetryDownloadAsset(index); };
   const auto onProgress = [this, index](float progress) { ShowDownloadAssetProgress(index, progress); };
   const auto onComplete = [=, this](const std::string&, const std::string& bytes) {
-    if (!IsGenuine(*entry, bytes) || !SaveAsset(*entry->LoadPath, bytes)) return onError();
+    if (!IsGenuine(*entry, bytes)) return onError();
+    // On a full disk a retry would fail the same way. Going on instead costs nothing lasting: this run plays the
+    // bundle from memory, and the next start finds it missing and fetches it again.
+    if (!SaveAsset(*entry->LoadPath, bytes)) entry->Unsaved = std::make_shared<const std::string>(bytes);
     DownloadAsset(index + 1);
   };
   _AssetDownloader->Load(AssetURL::GetRemoteAssetPath(remote(), game().GetVersion(), entry->_Hash), onComplete, onError,

@@ -218,6 +218,16 @@ TEST_F(BindingTest, OneFunctionIsOneListener) {
             2);
 }
 
+TEST_F(BindingTest, AnEventIsOneValueWhileItsOwnerLives) {
+  EXPECT_EQ(LuaError(R"(
+    local a, b = Test.Relay.New(), Test.Relay.New()
+    assert(rawequal(a.onPing, a.onPing) and a.onPing ~= b.onPing)
+    local listening = {[a.onPing] = true}
+    collectgarbage()
+    assert(listening[a.onPing], "not a key"))"),
+            "");
+}
+
 TEST_F(BindingTest, CallbacksAreHarmlessOnceTheStateHasClosed) {
   const auto relay = std::make_shared<Relay>();
   auto state = std::make_unique<LuaState>();
