@@ -69,6 +69,18 @@ TEST_F(WebHelpers, APostSucceedsOn200OnlyAndLogsNoSecret) {
   EXPECT_THAT(Hear("Extend.LuaExtend.SendWebPost('http://127.0.0.1:1', '', ok, failed)"), StartsWith("failed F"));
   EXPECT_THAT(TakeErrors(),
               ElementsAre("返回错误码：201, Url=" + server.Url("/made?token=***"), StartsWith("返回错误码 : ")));
+  // The password of an address's user info, in "Web Req:", "Web Error:" and the lines of the error code.
+  const std::string withUser = engine::ReplaceAll(server.Url("/made"), "://", "://bob:t0p@");
+  EXPECT_EQ(Hear("Extend.LuaExtend.SendWebPost('" + withUser + "', '', ok, failed)"), "failed ");
+  EXPECT_THAT(Hear("Extend.LuaExtend.SendWebPost('http://bob:t0p@127.0.0.1:1', '', ok, failed)"),
+              StartsWith("failed F"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("返回错误码：201, Url=" + engine::ReplaceAll(withUser, "t0p", "***"),
+                          AllOf(StartsWith("返回错误码 : "), EndsWith("Url=http://bob:***@127.0.0.1:1"))));
+  for (const char* line :
+       {"Web Req:http://bob:***@127.0.0.1:1, data=", "Web Error:http://bob:***@127.0.0.1:1, error="}) {
+    EXPECT_THAT(logged(), Contains(Field(&engine::LogMessage::text, StartsWith(line))));
+  }
   EXPECT_THAT(logged(), Contains(Field(&engine::LogMessage::text, EndsWith(R"(secret=***, data={"password":"***"})"))));
   EXPECT_THAT(logged(), Each(Field(&engine::LogMessage::text, Not(HasSubstr("t0p")))));
 }
