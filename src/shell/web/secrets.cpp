@@ -41,27 +41,29 @@ constexpr std::array<Role, 256> kRoles = [] {
 }();
 
 Role RoleOf(char c) { return kRoles[static_cast<unsigned char>(c)]; }
+/// A character that stands for itself and is part of a name or a value: the common case, read in a tight loop.
+bool IsOrdinary(char c) { return RoleOf(c) == Role::Plain && c != '%' && c != '\\'; }
 bool IsBlank(char c) { return RoleOf(c) == Role::Blank; }
 /// An unquoted value ends at one of these, or where the next field's name begins.
 bool EndsValue(char c) { return std::string_view("&,;}\"\r\n").find(c) != std::string_view::npos; }
 
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return std::nullopt;
 }
 
 // Names.
 
-bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
-bool IsUpper(char c) { return std::isupper(static_cast<unsigned char>(c)); }
-bool IsLower(char c) { return std::islower(static_cast<unsigned char>(c)); }
+// Names are compared in ASCII, whatever the locale.
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsAlnum(char c) { return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9'); }
+char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameLetters(std::string_view word, std::string_view lower) {
-  return word.size() == lower.size() && std::ranges::equal(word, lower, [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  return word.size() == lower.size() && std::ranges::equal(word, lower, [](char a, char b) { return Lower(a) == b; });
 }
 
 template <std::size_t N>
@@ -97,7 +99,7 @@ struct NameWords {
     last = word;
     for (const char c : word) {
       joinedFits = joinedFits && joinedSize < joined.size();
-      if (joinedFits) joined[joinedSize++] = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (joinedFits) joined[joinedSize++] = Lower(c);
     }
   }
 };
@@ -106,6 +108,18 @@ struct NameWords {
 /// its last word: "sign" is a signature while "sign_type", "serSign" and "assign" are not, and "hasPassword" only
 /// says whether there is one.
 bool IsCredential(std::string_view name) {
+  // Most names end otherwise than any credential does, which is quick to tell.
+  static constexpr std::array<std::string_view, 16> kEndings{
+      "sign",   "session", "sessionid", "auth",      "authorization", "receiptdata", "recipient", "password",
+      "passwd", "token",   "tokens",    "signature", "secret",        "receipt",     "key",       "code"};
+  std::array<char, 13> ending{};
+  std::size_t size = 0;
+  for (std::size_t at = name.size(); at-- > 0 && size < ending.size();) {
+    if (IsAlnum(name[at])) ending[ending.size() - ++size] = Lower(name[at]);
+  }
+  const std::string_view tail(ending.data() + ending.size() - size, size);
+  const auto endsSo = [tail](std::string_view end) { return tail.back() == end.back() && tail.ends_with(end); };
+  if (tail.empty() || std::ranges::none_of(kEndings, endsSo)) return false;
   static constexpr std::array<std::string_view, 9> kWholeNames{
       "sign", "paysign", "session", "sessionid", "auth", "oauth", "authorization", "receiptdata",
       // The store receipt, in the confirmation of a store purchase.
@@ -171,7 +185,8 @@ std::string Edited(std::string_view text, std::vector<Edit> edits) {
     lastBegin = edit.begin;
     done = edit.end;
   }
-  return edited.append(text.substr(std::min(done, text.size())));
+  edited.append(text.substr(std::min(done, text.size())));
+  return edited;
 }
 
 /// Finds the fields of a text in one pass, whatever encodes them: "name=value", "name: value", "name:value" when the
@@ -202,7 +217,7 @@ class FieldScanner {
   bool HasField() {
     bool found = false;
     Scan([&](const Field& field) -> std::optional<std::size_t> {
-      const std::string& name = Decoded(field.name);
+      const std::string_view name = Decoded(field.name);
       const auto inName = [](char c) { return IsAlnum(c) || c == '_' || c == '-' || c == '.'; };
       if (field.IsPadding(text_) || !std::ranges::all_of(name, inName)) return std::nullopt;
       const Value value = ValueAfter(field.separator);
@@ -244,9 +259,16 @@ class FieldScanner {
 
   Token Read(std::size_t at) const {
     const char c = text_[at];
-    if (c == '%') return Percent(at);
-    if (c == '\\') return Backslashes(at);
+    if (c == '%' || c == '\\') [[unlikely]]
+      return Encoded(at);
     return {at, at + 1, c};
+  }
+
+  [[gnu::noinline]] Token Encoded(std::size_t at) const { return text_[at] == '%' ? Percent(at) : Backslashes(at); }
+
+  std::size_t OrdinaryEnd(std::size_t at) const {
+    while (at < end_ && IsOrdinary(text_[at])) ++at;
+    return at;
   }
 
   /// "%3D" is "=", and so are "%253D" and "%25253D", decoded again and again.
@@ -296,10 +318,11 @@ class FieldScanner {
       at = token.end;
       switch (token.role()) {
         case Role::Plain:
+          at = OrdinaryEnd(at);
           if (candidate.kind == Kind::Plain && !candidate.blanksAfter) {
-            candidate.name.end = token.end;
+            candidate.name.end = at;
           } else if (candidate.kind != Kind::OpenQuote && candidate.kind != Kind::OpenBracket) {
-            candidate = {Kind::Plain, {token.begin, token.end}};
+            candidate = {Kind::Plain, {token.begin, at}};
           }
           break;
         case Role::Blank:
@@ -416,6 +439,10 @@ class FieldScanner {
   std::size_t UnquotedEnd(std::size_t at, int encodings) {
     std::size_t end = at;
     while (at < end_) {
+      if (const std::size_t plain = OrdinaryEnd(at); plain > at) {
+        at = end = plain;
+        continue;
+      }
       const Token token = Read(at);
       if (token.encodings <= encodings && EndsValue(token.c)) break;
       if (token.encodings <= encodings && IsBlank(token.c)) {
@@ -453,7 +480,7 @@ class FieldScanner {
   bool IsHarmless(const Field& field, const Value& value) {
     const std::size_t inner = value.quote ? value.quote->end - value.quote->begin : 0;
     if (value.end - value.begin > 3 * 8 + 2 * inner) return false;
-    const std::string shown = Decoded({value.begin + inner, std::max(value.begin + inner, value.end - inner)});
+    const std::string shown(Decoded({value.begin + inner, std::max(value.begin + inner, value.end - inner)}));
     return IsFlag(shown) || IsPayMarker(Decoded(field.name), shown);
   }
 
@@ -504,12 +531,17 @@ class FieldScanner {
   }
 
   /// The range as it reads once decoded. It lasts until the next call.
-  const std::string& Decoded(const Range& range) {
-    decoded_.clear();
-    for (std::size_t at = range.begin; at < range.end;) {
+  std::string_view Decoded(const Range& range) {
+    std::size_t at = std::min(OrdinaryEnd(range.begin), range.end);
+    if (at == range.end) return text_.substr(range.begin, range.end - range.begin);
+    decoded_.assign(text_.substr(range.begin, at - range.begin));
+    while (at < range.end) {
       const Token token = Read(at);
       decoded_ += token.c;
       at = token.end;
+      const std::size_t plain = std::min(OrdinaryEnd(at), range.end);
+      decoded_.append(text_.substr(at, plain - at));
+      at = plain;
     }
     return decoded_;
   }
