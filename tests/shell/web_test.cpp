@@ -167,6 +167,7 @@ TEST(Secrets, AreMaskedInsideValuesColonsQuotesBracketsAddressesAndElements) {
       {"<xml><appid>a</appid><sign>S</sign><sign_type>MD5</sign_type></xml>",
        "<xml><appid>a</appid><sign>***</sign><sign_type>MD5</sign_type></xml>"},
       {"<password><![CDATA[S]]></password><name>n</name>", "<password><![CDATA[***]]></password><name>n</name>"},
+      {"<b>sign=S&x<token=T", "<b>sign=***&x<token=***"},
       // Bracketed names.
       {"user[password]=S&user[name]=bob", "user[password]=***&user[name]=bob"},
       {"a[b][client_secret]=S", "a[b][client_secret]=***"},
@@ -213,7 +214,7 @@ TEST(Secrets, WhatIsNoCredentialStaysAsItIs) {
       R"({ "a" : [ 1, "two" , { "b" : null } ] })",
       "https://h/p?x=1#frag",
       "user[name]=bob&order_id=o1&product_id=gold_60&openid=K&sign_type=RSA2&package=Sign=WXPay",
-      "<xml><openid>K</openid><sign_type>MD5</sign_type></xml>",
+      "<xml><openid>K</openid><sign_type>MD5</sign_type><sign/></xml>",
       "http://bob@host/x and time:12:30",
   };
   for (const char* text : kept) EXPECT_EQ(Tools::Web::WithoutSecrets(text), text);

@@ -33,7 +33,7 @@ constexpr std::array<Role, 256> kRoles = [] {
   for (const char c : std::string_view(" \t\r\n")) roles[static_cast<unsigned char>(c)] = Role::Blank;
   for (const char c : std::string_view("=:")) roles[static_cast<unsigned char>(c)] = Role::Separator;
   for (const char c : std::string_view("\"'")) roles[static_cast<unsigned char>(c)] = Role::Quote;
-  for (const char c : std::string_view("&,;{}?")) roles[static_cast<unsigned char>(c)] = Role::Bound;
+  for (const char c : std::string_view("&,;{}?>")) roles[static_cast<unsigned char>(c)] = Role::Bound;
   roles['['] = Role::OpenName;
   roles[']'] = Role::CloseName;
   roles['<'] = Role::OpenTag;
@@ -508,15 +508,16 @@ class FieldScanner {
   }
 
   /// Hides the content of an XML element that a credential names, "<sign>S</sign>" or
-  /// "<password><![CDATA[S]]></password>", and says where it ends; otherwise where the element's name ends.
+  /// "<password><![CDATA[S]]></password>", and says where it ends; otherwise where the "<" ends, since what follows
+  /// may be a field ("<token=S").
   std::size_t Element(const Token& open) {
     std::size_t at = open.end;
     const auto inName = [](char c) { return IsAlnum(c) || c == '_' || c == '-' || c == '.' || c == ':'; };
     while (at < end_ && inName(text_[at])) ++at;
     const Range name{open.end, at};
-    if (name.begin == name.end || !IsCredential(text_.substr(name.begin, name.end - name.begin))) return at;
+    if (name.begin == name.end || !IsCredential(text_.substr(name.begin, name.end - name.begin))) return open.end;
     const std::size_t close = text_.find_first_of("<>", at);
-    if (close >= end_ || text_[close] != '>' || text_[close - 1] == '/') return at;
+    if (close >= end_ || text_[close] != '>' || text_[close - 1] == '/') return open.end;
     constexpr std::string_view kData = "<![CDATA[";
     std::size_t begin = close + 1;
     std::size_t end = 0;

@@ -10,7 +10,7 @@ namespace Tools::Web {
 /// name shown as "***" and the rest as it came. A field is "name=value", "name: value", "name:value" when the name is a
 /// credential, "name":value or 'name': value, "user[name]=value", a line like a header ("Authorization: Bearer ..."),
 /// an XML element ("<sign>...</sign>", CDATA included) or the password of an address's user info
-/// ("http://user:password@host"). A name begins after a blank, one of "&,;{}[]?\"'=:" or the start of the text, so
+/// ("http://user:password@host"). A name begins after a blank, one of "&,;{}[]<>?\"'=:" or the start of the text, so
 /// fields stand inside the values of others ("data=token=..."). Names, values and the texts inside them count as they
 /// read once their percent-encoding and JSON escapes are undone, however many times over, and a value ends only where
 /// a field would at its own depth: "token=a%26b" is one value. An object or a list that a credential names is hidden
