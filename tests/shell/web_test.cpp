@@ -155,6 +155,9 @@ TEST(Secrets, AreMaskedInsideValuesColonsQuotesBracketsAddressesAndElements) {
       {"a=b&c=access_token=S", "a=b&c=access_token=***"},
       {"package=Sign=WXPay&x=sign=S", "package=Sign=WXPay&x=sign=***"},
       {R"({"data":"k=v&token=S"})", R"({"data":"k=v&token=***"})"},
+      {R"({"q":"token=S","r":"cb%3Dtoken%253DS","s":["sign=S"]})",
+       R"({"q":"token=***","r":"cb%3Dtoken%253D***","s":["sign=***"]})"},
+      {"[token=S", "[token=***"},
       // "name:value" with no blank, and the names of a script object or a dict.
       {"code:0&password:S", "code:0&password:***"},
       {"{'access_token': 'S', 'openid': 'K'}", "{'access_token': '***', 'openid': 'K'}"},
@@ -162,6 +165,7 @@ TEST(Secrets, AreMaskedInsideValuesColonsQuotesBracketsAddressesAndElements) {
       // The password in an address's user info, as it came or percent-encoded.
       {"http://bob:S@host/x?token=T", "http://bob:***@host/x?token=***"},
       {"Url=https://bob:S@h:8080/x", "Url=https://bob:***@h:8080/x"},
+      {"http://bob:p%40ss@h/ and http://h:80/", "http://bob:***@h/ and http://h:80/"},
       {"cb=http%3A%2F%2Fbob%3AS%40host%2F", "cb=http%3A%2F%2Fbob%3A***%40host%2F"},
       // XML elements, with and without CDATA.
       {"<xml><appid>a</appid><sign>S</sign><sign_type>MD5</sign_type></xml>",

@@ -321,7 +321,9 @@ class FieldScanner {
           at = OrdinaryEnd(at);
           if (candidate.kind == Kind::Plain && !candidate.blanksAfter) {
             candidate.name.end = at;
-          } else if (candidate.kind != Kind::OpenQuote && candidate.kind != Kind::OpenBracket) {
+          } else if (candidate.kind == Kind::OpenQuote || candidate.kind == Kind::OpenBracket) {
+            candidate.name.end = at;
+          } else {
             candidate = {Kind::Plain, {token.begin, at}};
           }
           break;
@@ -357,6 +359,8 @@ class FieldScanner {
           break;
         case Role::Separator:
           if (token.c == ':') UserInfo(token);
+          // A quote or a bracket that is still open begins a text of its own: "token=S" of {"q":"token=S"}.
+          if (candidate.kind == Kind::OpenQuote || candidate.kind == Kind::OpenBracket) candidate.kind = Kind::Plain;
           if (IsField(candidate, token)) {
             const Field field{candidate.name, token,
                               candidate.kind == Kind::Quoted ? std::optional(candidate.quote) : std::nullopt};
@@ -496,14 +500,16 @@ class FieldScanner {
     std::optional<std::size_t> password;
     while (at < end_) {
       const Token token = Read(at);
+      at = token.end;
+      // What is encoded deeper than the address is part of the password: "p%40ss".
+      if (token.encodings > colon.encodings) continue;
       if (token.c == '@') {
         if (password) hidden_.push_back({*password, token.begin});
         return;
       }
       if (token.role() != Role::Plain && token.c != ':') return;
-      if (std::string_view("/#\\<>").find(token.c) != std::string_view::npos) return;
+      if (std::string_view("/#\\").find(token.c) != std::string_view::npos) return;
       if (token.c == ':' && !password) password = token.end;
-      at = token.end;
     }
   }
 
