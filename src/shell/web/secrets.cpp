@@ -169,14 +169,14 @@ struct Edit {
 };
 
 std::string Edited(std::string_view text, std::vector<Edit> edits) {
-  // Of the stretches that begin at one place, the longest comes first; the others are inside it.
+  // The scan finds them in order, but for the addresses' passwords and the elements, which it finds ahead.
   if (!std::ranges::is_sorted(edits, {}, &Edit::begin)) std::ranges::stable_sort(edits, {}, &Edit::begin);
   std::string edited;
   edited.reserve(text.size());
   std::size_t done = 0;
   std::optional<std::size_t> lastBegin;
   for (const Edit& edit : edits) {
-    // A secret inside one that is hidden already; what reaches past it is hidden with it.
+    // A secret that begins inside one hidden already, or where it does: what reaches past it is hidden with it.
     if (edit.begin < done || edit.begin == lastBegin) {
       done = std::max(done, edit.end);
       continue;
