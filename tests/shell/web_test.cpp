@@ -69,6 +69,18 @@ TEST_F(WebHelpers, APostSucceedsOn200OnlyAndLogsNoSecret) {
   EXPECT_THAT(Hear("Extend.LuaExtend.SendWebPost('http://127.0.0.1:1', '', ok, failed)"), StartsWith("failed F"));
   EXPECT_THAT(TakeErrors(),
               ElementsAre("返回错误码：201, Url=" + server.Url("/made?token=***"), StartsWith("返回错误码 : ")));
+  // The password of an address's user info, in "Web Req:", "Web Error:" and the lines of the error code.
+  const std::string withUser = engine::ReplaceAll(server.Url("/made"), "://", "://bob:t0p@");
+  EXPECT_EQ(Hear("Extend.LuaExtend.SendWebPost('" + withUser + "', '', ok, failed)"), "failed ");
+  EXPECT_THAT(Hear("Extend.LuaExtend.SendWebPost('http://bob:t0p@127.0.0.1:1', '', ok, failed)"),
+              StartsWith("failed F"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("返回错误码：201, Url=" + engine::ReplaceAll(withUser, "t0p", "***"),
+                          AllOf(StartsWith("返回错误码 : "), EndsWith("Url=http://bob:***@127.0.0.1:1"))));
+  for (const char* line :
+       {"Web Req:http://bob:***@127.0.0.1:1, data=", "Web Error:http://bob:***@127.0.0.1:1, error="}) {
+    EXPECT_THAT(logged(), Contains(Field(&engine::LogMessage::text, StartsWith(line))));
+  }
   EXPECT_THAT(logged(), Contains(Field(&engine::LogMessage::text, EndsWith(R"(secret=***, data={"password":"***"})"))));
   EXPECT_THAT(logged(), Each(Field(&engine::LogMessage::text, Not(HasSubstr("t0p")))));
 }
@@ -135,6 +147,63 @@ TEST(Secrets, AreMaskedWhereverTheyStand) {
   for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text), masked);
 }
 
+TEST(Secrets, AreMaskedInsideValuesColonsQuotesBracketsAddressesAndElements) {
+  const std::pair<const char*, const char*> cases[] = {
+      // A field inside the value of another.
+      {"data=token=S", "data=token=***"},
+      {"cb=token%3DS", "cb=token%3D***"},
+      {"a=b&c=access_token=S", "a=b&c=access_token=***"},
+      {"package=Sign=WXPay&x=sign=S", "package=Sign=WXPay&x=sign=***"},
+      {R"({"data":"k=v&token=S"})", R"({"data":"k=v&token=***"})"},
+      {R"({"q":"token=S","r":"cb%3Dtoken%253DS","s":["sign=S"]})",
+       R"({"q":"token=***","r":"cb%3Dtoken%253D***","s":["sign=***"]})"},
+      {"[token=S", "[token=***"},
+      // "name:value" with no blank, and the names of a script object or a dict.
+      {"code:0&password:S", "code:0&password:***"},
+      {"{'access_token': 'S', 'openid': 'K'}", "{'access_token': '***', 'openid': 'K'}"},
+      {R"({access_token = "S", openid = "K"})", R"({access_token = "***", openid = "K"})"},
+      // The password in an address's user info, as it came or percent-encoded.
+      {"http://bob:S@host/x?token=T", "http://bob:***@host/x?token=***"},
+      {"Url=https://bob:S@h:8080/x", "Url=https://bob:***@h:8080/x"},
+      {"http://bob:p%40ss@h/ and http://h:80/", "http://bob:***@h/ and http://h:80/"},
+      {"cb=http%3A%2F%2Fbob%3AS%40host%2F", "cb=http%3A%2F%2Fbob%3A***%40host%2F"},
+      // XML elements, with and without CDATA.
+      {"<xml><appid>a</appid><sign>S</sign><sign_type>MD5</sign_type></xml>",
+       "<xml><appid>a</appid><sign>***</sign><sign_type>MD5</sign_type></xml>"},
+      {"<password><![CDATA[S]]></password><name>n</name>", "<password><![CDATA[***]]></password><name>n</name>"},
+      {"<b>sign=S&x<token=T", "<b>sign=***&x<token=***"},
+      // Bracketed names.
+      {"user[password]=S&user[name]=bob", "user[password]=***&user[name]=bob"},
+      {"a[b][client_secret]=S", "a[b][client_secret]=***"},
+      // Fields encoded many times over, and JSON inside JSON inside JSON.
+      {"cb=a%25252525253Db%2525252525252526token%252525252525253DS%2525252525252526c%252525252525253D1",
+       "cb=a%25252525253Db%2525252525252526token%252525252525253D***%2525252525252526c%252525252525253D1"},
+      {R"({"a":"{"b":"{\"token\":\"S\",\"c\":1}"}"})", R"({"a":"{"b":"{\"token\":\"***\",\"c\":1}"}"})"},
+      {R"({"next":"https:\/\/h\/?a=1&token=S"})", R"({"next":"https:\/\/h\/?a=1&token=***"})"},
+  };
+  for (const auto& [text, masked] : cases) EXPECT_EQ(Tools::Web::WithoutSecrets(text), masked);
+}
+
+TEST(Secrets, AFieldEncodedMoreTimesThanEverInALargeAnswerIsMasked) {
+  // Each level of percent-encoding once took a decoded copy of the whole answer and a position for each character,
+  // and gave up past sixteen. A value ends where a field does at its own depth or one further out, so the deepest
+  // come first.
+  const auto encoded = [](char c, int times) {
+    std::string code = engine::Format("%{0:X2}", static_cast<int>(c));
+    for (int time = 1; time < times; ++time) code.insert(1, "25");
+    return code;
+  };
+  std::string answer = "cb=" + std::string(4 << 20, 'x'), masked = answer;
+  for (const int times : {24, 17, 16, 2, 1}) {
+    const std::string field = encoded('&', times) + "token" + encoded('=', times);
+    answer += field + "S" + std::to_string(times);
+    masked += field + "***";
+  }
+  answer += "&name=n";
+  masked += "&name=n";
+  EXPECT_TRUE(Tools::Web::WithoutSecrets(answer) == masked);
+}
+
 TEST(Secrets, WhatIsNoCredentialStaysAsItIs) {
   const char* const kept[] = {
       // The pay server's own fields: a sandbox flag, the server string and the source and device markers.
@@ -148,6 +217,9 @@ TEST(Secrets, WhatIsNoCredentialStaysAsItIs) {
       "{result=a&sign_type=RSA2}",
       R"({ "a" : [ 1, "two" , { "b" : null } ] })",
       "https://h/p?x=1#frag",
+      "user[name]=bob&order_id=o1&product_id=gold_60&openid=K&sign_type=RSA2&package=Sign=WXPay",
+      "<xml><openid>K</openid><sign_type>MD5</sign_type><sign/></xml>",
+      "http://bob@host/x and time:12:30",
   };
   for (const char* text : kept) EXPECT_EQ(Tools::Web::WithoutSecrets(text), text);
 }

@@ -13,7 +13,8 @@
 
 // An "https://" server must show a trusted certificate for its name. Redirects are followed to http(s) only, and never
 // from https to http. A request with headers or a body of its own follows none to another origin (scheme, host and
-// port): it fails instead.
+// port), whatever the status from 300 to 399 that sends it there: it fails instead. A 301, 302 or 303 that it follows
+// asks for the new address without the body.
 namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;

@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/text.h"
@@ -15,33 +18,42 @@ constexpr long kMostRedirects = 20;
 constexpr long kReadSize = 512 << 10;
 constexpr std::size_t kLargestBody = 1 << 30;
 
-/// The origin of `url` as "scheme://host:port", in lower case and with the scheme's own port where it names none,
-/// read relative to `base` when there is one. Empty when it has none.
-std::string OriginOf(const std::string& url, const char* base = nullptr) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-  if (base) curl_url_set(parsed.get(), CURLUPART_URL, base, 0);
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-  const auto part = [&parsed](CURLUPart which, unsigned flags = 0) -> std::optional<std::string> {
+/// An address read relative to `base` when there is one, and its parts.
+class ParsedUrl {
+ public:
+  explicit ParsedUrl(const std::string& url, const char* base = nullptr) {
+    if (base) curl_url_set(parsed_.get(), CURLUPART_URL, base, 0);
+    valid_ = curl_url_set(parsed_.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  }
+
+  std::optional<std::string> Part(CURLUPart which, unsigned flags = 0) const {
     char* text = nullptr;
-    if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+    if (!valid_ || curl_url_get(parsed_.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
     const std::unique_ptr<char, decltype(&curl_free)> held(text, &curl_free);
     return text;
-  };
-  const auto scheme = part(CURLUPART_SCHEME), host = part(CURLUPART_HOST),
-             port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  if (!scheme || !host || !port) return {};
-  return ToLower(*scheme + "://" + *host + ":" + *port);
-}
-
-/// The address that a header line sends the client to, if it is the "Location" of an answer that is followed.
-std::optional<std::string> RedirectOf(std::string_view line, long status) {
-  constexpr std::string_view kName = "location:";
-  const bool followed = status >= 300 && status < 400 && status != 304;
-  if (!followed || line.size() < kName.size() || strncasecmp(line.data(), kName.data(), kName.size()) != 0) {
-    return std::nullopt;
   }
+
+  /// "scheme://host:port", in lower case and with the scheme's own port where it names none. Empty when it has none.
+  std::string Origin() const {
+    const auto scheme = Part(CURLUPART_SCHEME), host = Part(CURLUPART_HOST),
+               port = Part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) return {};
+    return ToLower(*scheme + "://" + *host + ":" + *port);
+  }
+
+ private:
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed_{curl_url(), &curl_url_cleanup};
+  bool valid_ = false;
+};
+
+/// The address of a "Location" header line, if it is one.
+std::optional<std::string> LocationOf(std::string_view line) {
+  constexpr std::string_view kName = "location:";
+  if (line.size() < kName.size() || strncasecmp(line.data(), kName.data(), kName.size()) != 0) return std::nullopt;
   return std::string(Trim(line.substr(kName.size())));
 }
+
+bool IsRedirect(long status) { return status >= 300 && status < 400; }
 
 void RequireOneLine(std::string_view text) {
   if (text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos) {
@@ -77,11 +89,12 @@ Transfer::Transfer(std::shared_ptr<TransferPool> pool, const HttpQuery& query) :
   Set(CURLOPT_BUFFERSIZE, kReadSize);
   Set(CURLOPT_WRITEFUNCTION, &OnBody);
   Set(CURLOPT_WRITEDATA, this);
+  // A header or a body may hold a secret, which no other origin was meant to see: not another host, nor another port
+  // or scheme of the same host. Such a request follows its redirects itself, whatever their status, so that none
+  // leaves the origin unchecked.
+  if (!query.headers.empty() || query.body) keptToOrigin_ = ParsedUrl(query.url).Origin();
   SetUpSecurity(query);
   SetUpMessage(query);
-  // A header or a body may hold a secret, which no other origin was meant to see: not another host, nor another port
-  // or scheme of the same host.
-  if (!query.headers.empty() || query.body) keptToOrigin_ = OriginOf(query.url);
   curl_multi_add_handle(pool_->multi_.get(), easy_.get());
 }
 
@@ -93,7 +106,7 @@ void Transfer::SetUpSecurity(const HttpQuery& query) {
   if (!query.caFile.empty()) Set(CURLOPT_CAINFO, query.caFile.c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_DEFAULT_PROTOCOL, "none");  // Text without a scheme is no address, and must not be looked up as a host.
-  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_FOLLOWLOCATION, keptToOrigin_ ? 0L : 1L);
   Set(CURLOPT_MAXREDIRS, kMostRedirects);
   Set(CURLOPT_HEADERFUNCTION, &OnHeader);
   Set(CURLOPT_HEADERDATA, this);
@@ -129,36 +142,57 @@ HttpHead Transfer::head() const {
 }
 
 void Transfer::Finish(CURLcode result) {
+  if (result == CURLE_OK && redirect_) return FollowRedirect();
   done_ = true;
   if (result != CURLE_OK && failure_.empty()) failure_ = details_[0] ? details_ : curl_easy_strerror(result);
 }
 
+void Transfer::FollowRedirect() {
+  long status = 0;
+  const char* current = nullptr;
+  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &current);
+  // Each step of a chain is held to where the request was first sent, so that a detour cannot lead it away.
+  const ParsedUrl target(*std::exchange(redirect_, std::nullopt), current);
+  const auto url = target.Part(CURLUPART_URL);
+  if (!url || target.Origin() != *keptToOrigin_) {
+    failure_ = "a redirect to another origin was not followed, since the request carries headers or a body of its own";
+  } else if (++redirects_ > kMostRedirects) {
+    failure_ = fmt::format("more than {} redirects", kMostRedirects);
+  }
+  if (!failure_.empty()) {
+    done_ = true;
+    return;
+  }
+  curl_multi_remove_handle(pool_->multi_.get(), easy_.get());
+  Set(CURLOPT_URL, url->c_str());
+  // As browsers do: "see other" asks for the new address, and a moved form is fetched rather than sent again.
+  if (status == 303 || status == 301 || status == 302) Set(CURLOPT_HTTPGET, 1L);
+  received.clear();
+  curl_multi_add_handle(pool_->multi_.get(), easy_.get());
+}
+
 std::size_t Transfer::OnHeader(char* line, std::size_t, std::size_t count, void* self) {
-  // Once any step of a chain of redirects has been secure, the rest must be.
   auto& transfer = *static_cast<Transfer*>(self);
+  const std::string_view text(line, count);
+  if (text.starts_with("HTTP/")) transfer.redirect_.reset();
+  if (transfer.keptToOrigin_) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (auto location = LocationOf(text); location && IsRedirect(status)) transfer.redirect_ = std::move(location);
+    return count;
+  }
+  // Once any step of a chain of redirects has been secure, the rest must be.
   const char* scheme = nullptr;
   curl_easy_getinfo(transfer.easy_.get(), CURLINFO_SCHEME, &scheme);
   if (scheme && strcasecmp(scheme, "https") == 0) transfer.Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  return transfer.MayFollow({line, count}) ? count : 0;
-}
-
-bool Transfer::MayFollow(std::string_view headerLine) {
-  if (!keptToOrigin_) return true;
-  long status = 0;
-  curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-  const std::optional<std::string> target = RedirectOf(headerLine, status);
-  if (!target) return true;
-  const char* current = nullptr;
-  curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &current);
-  // Each step of a chain is held to where the request was first sent, so that a detour cannot lead it away.
-  const std::string origin = OriginOf(*target, current);
-  if (!origin.empty() && origin == *keptToOrigin_) return true;
-  failure_ = "a redirect to another origin was not followed, since the request carries headers or a body of its own";
-  return false;
+  return count;
 }
 
 std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
-  std::string& body = static_cast<Transfer*>(self)->received;
+  auto& transfer = *static_cast<Transfer*>(self);
+  if (transfer.redirect_) return count;  // The body of a redirect is no part of the answer.
+  std::string& body = transfer.received;
   if (body.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
   body.append(bytes, count);
   return count;

@@ -55,9 +55,8 @@ class Transfer {
   void SetUpMessage(const HttpQuery& query);
   void AddHeader(const std::string& line);
   void Finish(CURLcode result);
-  /// False for a header line that would send the request on to another origin than its own (scheme, host and port),
-  /// when it may not go there.
-  bool MayFollow(std::string_view headerLine);
+  /// Sends the request on to where a redirect points, if that is its own origin, and fails it otherwise.
+  void FollowRedirect();
   static std::size_t OnHeader(char* line, std::size_t, std::size_t count, void* self);
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
 
@@ -70,6 +69,9 @@ class Transfer {
   /// The origin that the request was addressed to, as OriginOf gives it, when its own headers or its body must go
   /// nowhere else; otherwise nothing.
   std::optional<std::string> keptToOrigin_;
+  /// The "Location" of the answer so far, when it is a redirect that the request follows itself.
+  std::optional<std::string> redirect_;
+  long redirects_ = 0;
 };
 
 }  // namespace engine

@@ -155,6 +155,20 @@ TEST_F(Web, OwnHeadersAndBodiesAreNeverRedirectedToAnotherOrigin) {
   }
 }
 
+TEST_F(Web, NoStatusOfARedirectTakesOwnHeadersToAnotherOrigin) {
+  HttpServer other;
+  other.Serve("/took", "took");
+  for (int status = 300; status < 400; ++status) {
+    SCOPED_TRACE(status);
+    server.Handle("/away", [status, to = other.Url("/took")](const auto&) {
+      return HttpAnswer{.body = "moved", .status = status, .headers = {{"Location", to}}};
+    });
+    const auto refused = Finish(WebRequest::Post(server.Url("/away"), "order", {{"CLEARANCE", "s3cret"}}));
+    EXPECT_THAT(refused->error(), HasSubstr("another origin"));
+    EXPECT_THAT(other.TakeRequests(), IsEmpty());
+  }
+}
+
 TEST(Tcp, ConnectedIsRememberedUntilASendFails) {
   TcpServer server;
   TcpSocket socket(ResolveHost("127.0.0.1").front(), server.port());
