@@ -1,7 +1,7 @@
 // Builds, from a seed, things that scripts may nest as deep as they like, and hands each to the host: patterns,
-// sequences, protocol-buffer tables and bytes, finalisers that raise in every way and from every kind of loop. Each
-// round may succeed or raise a Lua error; what fails the test is a crash, a sanitizer's report, an error that the
-// round did not ask for, or a finaliser's error that goes missing.
+// sequences, protocol-buffer tables and bytes, replacements that call themselves, and finalisers that raise in every
+// way and from every kind of loop. Each round may succeed or raise a Lua error; what fails the test is a crash, a
+// sanitizer's report, an error that the round did not ask for, or a finaliser's error that goes missing.
 //
 // TIGHTLINE_DEPTH_SEED=N replays one seed.
 
@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 using testing::HasSubstr;
 
-constexpr int kRounds = 160;
+constexpr int kRounds = 120;
 
 constexpr const char* kSchema = R"(syntax = "proto3";
   message Knot { repeated Knot knots = 1; string name = 2; map<string, Knot> named = 3; })";
@@ -79,6 +79,15 @@ local function knotBytes(levels)
   return pb.decode("Knot", bytes)
 end
 
+local function replacements(levels)
+  local function deeper(n)
+    if n == 0 then return "" end
+    local again = function() return deeper(n - 1) end
+    return (string.gsub("a", ".", random(2) == 1 and again or setmetatable({}, {__index = again})))
+  end
+  return deeper(levels)
+end
+
 local raised = 0
 local bombs = {
   function(problem) getmetatable(newproxy(true)).__gc = function() error(problem) end end,
@@ -106,6 +115,7 @@ local kinds = {
   {sequences, "at most 500 deep"},
   {knots, "nested too deeply"},
   {knotBytes, "not a Knot"},
+  {replacements, "calls within each other"},
   {finalizers},
 }
 

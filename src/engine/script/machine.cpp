@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/scope_exit.h"
+#include "engine/script/call_bounds.h"
 #include "engine/script/finalizers.h"
 #include "engine/script/held_value.h"
 #include "engine/script/type_tables.h"
@@ -104,6 +105,7 @@ Machine::Machine() : main_(luaL_newstate()), thread_(main_) {
   lua_pushcfunction(main_, &RunWork);
   runWork_ = luaL_ref(main_, LUA_REGISTRYINDEX);
   GuardFinalizers(main_);
+  BoundNestedReplacements(main_);
 }
 
 Machine::~Machine() { Close(); }
