@@ -72,10 +72,10 @@ TEST_F(ModulesTest, StructAndLpegWork) {
 
 TEST_F(ModulesTest, LpegRefusesAPatternTooLargeForItsCompilerToWalk) {
   const char* const deep[] = {
-      "local p = lpeg.P'a' for i = 1, 10000 do p = lpeg.P{p * 'x'} end",
-      "local p = lpeg.P'a' for i = 1, 50000 do p = lpeg.C(p) end",
-      "local p = lpeg.P'a' for i = 1, 50000 do p = -p end",
-      "local p = lpeg.P'a' for i = 1, 50000 do p = p / 1 end",
+      "local p = lpeg.P'a' for i = 1, 10000 do p = lpeg.P{p * 'x'} end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = lpeg.C(p) end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = -p end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = p / 1 end p:match('a')",
       "local t = {'a'} for i = 1, 50000 do t = {t} end lpeg.P(t)",
       "local g = {} g[1] = g lpeg.P(g)",
       "lpeg.P(1e9)",
