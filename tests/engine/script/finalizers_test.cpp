@@ -109,6 +109,10 @@ TEST_F(FinalizersTest, AScriptsFinalizerThatRaisesIsLoggedWithItsTracebackWherev
                 AllOf(SizeIs(Ge(120)), Each(AllOf(HasSubstr("A finaliser failed"), HasSubstr("stack traceback")))))
         << kind;
   }
+  // A compiled trace may still hold a proxy that it took for a constant.
+  Lua("jit.flush()");
+  lua().CollectGarbage();
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("A finaliser failed")));
 }
 
 TEST_F(FinalizersTest, AMetatableReadsAsTheScriptWroteItAndDebugCannotGoAround) {
