@@ -68,6 +68,16 @@ function debug.setmetatable(value, metatable)
   return setRaw(value, metatable)
 end
 
+-- And through these it could write over what the host keeps for itself.
+local getinfo, setupvalue = debug.getinfo, debug.setupvalue
+function debug.setupvalue(f, index, value)
+  if type(f) == "function" and getinfo(f, "S").what == "C" then
+    error("debug.setupvalue: a host function keeps its own upvalues", 2)
+  end
+  return setupvalue(f, index, value)
+end
+function debug.getregistry() error("debug.getregistry: the registry is the host's", 2) end
+
 shield(getRaw(io.stdout))
 )lua";
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Guards the finalisers of `newproxy`, `ffi.gc` and `ffi.metatype`, and keeps `debug` from reaching a userdata's
-/// metatable. Call once, before any script runs.
+/// metatable, the upvalues of a C function and the registry. Call once, before any script runs.
 void GuardFinalizers(lua_State* lua);
 
 /// Guards the `__gc` of the metatable on top of the stack, now and whenever a script writes it: the scripts see a

@@ -127,6 +127,10 @@ TEST_F(FinalizersTest, AMetatableReadsAsTheScriptWroteItAndDebugCannotGoAround) 
             true);
   Lua("collectgarbage()");
   EXPECT_THAT(LuaError("debug.setmetatable(newproxy(), {__gc = error})"), HasSubstr("keeps its own metatable"));
+  EXPECT_THAT(LuaError("debug.setupvalue(Engine.Node.New, 1, 5) Engine.Node.New('x')"),
+              HasSubstr("keeps its own upvalues"));
+  EXPECT_THAT(LuaError("debug.getregistry()[1] = 5"), HasSubstr("the registry is the host's"));
+  EXPECT_EQ(Lua("local up = 1 local function f() return up end debug.setupvalue(f, 1, 2) return f()"), 2);
   EXPECT_EQ(Lua("local p = newproxy(true) return debug.getmetatable(p) == getmetatable(p)"), true);
   EXPECT_EQ(Lua("return debug.getmetatable('').__index == string and pcall(debug.setmetatable, 1, nil)"), true);
 }
