@@ -10,5 +10,7 @@ using Json = nlohmann::ordered_json;
 
 /// Throws a FormatError for malformed text and for nesting so deep that walking it would be unsafe.
 Json ParseJson(std::string_view text);
+/// The same for CBOR: malformed bytes, bytes left over and nesting that deep are a FormatError.
+Json ParseCbor(std::string_view bytes);
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "engine/core/context.h"
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/device/paths.h"
@@ -18,7 +21,7 @@ Preferences::Preferences() : path_(State<Paths>().persistentData + "/preferences
     // Nothing has been saved yet.
   } catch (const std::exception& error) {
     values_.clear();
-    LogError("The preferences cannot be read and start empty: " + std::string(error.what()));
+    SetAside(error.what());
   }
 }
 
@@ -60,7 +63,7 @@ void Preferences::Save() {
 }
 
 void Preferences::Load() {
-  const Json document = Json::from_cbor(ReadFile(path_));
+  const Json document = ParseCbor(ReadFile(path_));
   if (!document.is_object()) throw FormatError("they are not a map");
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
@@ -71,6 +74,15 @@ void Preferences::Load() {
       values_[key] = value.get<int>();
     }
   }
+}
+
+void Preferences::SetAside(std::string_view problem) {
+  // Kept for whoever wants to look into it, and out of the way of the next save, which would put defaults over it.
+  const std::string kept = path_ + ".unreadable";
+  std::error_code failed;
+  std::filesystem::rename(path_, kept, failed);
+  const std::string where = failed ? "" : Format("; the file is kept as {0}", kept);
+  LogError(Format("The preferences cannot be read ({0}) and start empty{1}", problem, where));
 }
 
 }  // namespace engine

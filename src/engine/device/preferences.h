@@ -11,7 +11,8 @@ namespace engine {
 /// kind, it gives the fallback. The file lies in the persistent data folder and only its owner can read it.
 class Preferences {
  public:
-  /// Reads the file. One that is corrupt is an error line and counts as empty.
+  /// Reads the file. One that cannot be read, whatever its bytes, is renamed to end in ".unreadable" and said in an
+  /// error line, and the values start empty.
   Preferences();
   /// Saves what has changed.
   ~Preferences();
@@ -36,6 +37,7 @@ class Preferences {
   T Get(std::string_view key, T fallback) const;
   void Set(const std::string& key, Stored value);
   void Load();
+  void SetAside(std::string_view problem);
 
   std::string path_;
   std::map<std::string, Stored, std::less<>> values_;

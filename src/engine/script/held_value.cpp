@@ -1,7 +1,5 @@
 #include "engine/script/held_value.h"
 
-#include "engine/core/scope_exit.h"
-
 namespace engine {
 
 HeldValue::HeldValue(std::shared_ptr<Machine> machine, lua_State* lua, int index)
@@ -24,9 +22,10 @@ template <class Work>
 void HeldValue::WithTable(Work work) const {
   if (!valid() || type_ != LUA_TTABLE) return;
   lua_State* lua = machine_->thread();
-  const ScopeExit tidy([lua, top = lua_gettop(lua)] { lua_settop(lua, top); });
-  Push(lua);
-  work(lua);
+  machine_->Protected(lua, 0, [&] {
+    Push(lua);
+    work(lua);
+  });
 }
 
 Value HeldValue::Get(const Value& key) const {

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMostFailedFinalizers = 1000;
+
 constexpr std::string_view kUseReader = R"lua(
 return function(read)
   function loadfile(name)
@@ -44,18 +46,33 @@ LuaState::LuaState() : machine_(std::make_shared<Machine>()) {
 
 LuaState::~LuaState() { machine_->Close(); }
 
-void LuaState::CollectGarbage() { lua_gc(raw(), LUA_GCCOLLECT, 0); }
+void LuaState::CollectGarbage() {
+  // Each finaliser that raises is logged and taken off the list, and the collection goes on where it stopped. A
+  // bound, since a finaliser can make more of its kind.
+  for (int attempt = 0; attempt < kMostFailedFinalizers; ++attempt) {
+    try {
+      return machine_->Protected(raw(), 0, [this] { lua_gc(raw(), LUA_GCCOLLECT, 0); });
+    } catch (const ScriptError& error) {
+      LogException(error);
+    }
+  }
+}
 
 void LuaState::OpenLibrary(const char* name, OpenFunction open) {
-  lua_pushcfunction(raw(), open);
-  const Value module = machine_->CallTop({});
+  Value opener;
+  machine_->Protected(raw(), 0, [&] {
+    lua_pushcfunction(raw(), open);
+    opener = machine_->Read(raw(), -1);
+  });
+  const Value module = opener.held()->Call({});
   SetGlobal(name, module);
   GetGlobal("package").held()->Get("loaded").held()->Set(name, module);
 }
 
 void LuaState::BindTypes() {
   for (const auto& type : TypeInfo::All()) {
-    if (type->kind != TypeInfo::Kind::Record) BindClass(*machine_, raw(), *type);
+    if (type->kind != TypeInfo::Kind::Record)
+      machine_->Protected(raw(), 0, [&] { BindClass(*machine_, raw(), *type); });
   }
 }
 
@@ -81,17 +98,21 @@ Value LuaState::DoString(std::string_view source, const std::string& name) {
 }
 
 Value LuaState::GetGlobal(const std::string& name) const {
-  lua_pushstring(raw(), name.c_str());
-  lua_rawget(raw(), LUA_GLOBALSINDEX);
-  Value value = machine_->Read(raw(), -1);
-  lua_pop(raw(), 1);
+  Value value;
+  machine_->Protected(raw(), 0, [&] {
+    lua_pushstring(raw(), name.c_str());
+    lua_rawget(raw(), LUA_GLOBALSINDEX);
+    value = machine_->Read(raw(), -1);
+  });
   return value;
 }
 
 void LuaState::SetGlobal(const std::string& name, const Value& value) {
-  lua_pushstring(raw(), name.c_str());
-  machine_->Push(raw(), value);
-  lua_rawset(raw(), LUA_GLOBALSINDEX);
+  machine_->Protected(raw(), 0, [&] {
+    lua_pushstring(raw(), name.c_str());
+    machine_->Push(raw(), value);
+    lua_rawset(raw(), LUA_GLOBALSINDEX);
+  });
 }
 
 lua_State* LuaState::raw() const { return machine_->thread(); }

@@ -39,7 +39,7 @@ class LuaState {
   /// Runs `source`, which tracebacks call `name`, and gives its first result.
   Value DoString(std::string_view source, const std::string& name = "string");
 
-  /// A full collection of the scripts' garbage.
+  /// A full collection of the scripts' garbage. The error of a finaliser is logged, and the collection goes on.
   void CollectGarbage();
 
   Value GetGlobal(const std::string& name) const;
@@ -59,5 +59,6 @@ extern "C" {
 int luaopen_pb(lua_State* lua);
 /// Binary records: `struct.pack`, `struct.unpack` and `struct.size`, with the formats of Lua 5.3.
 int luaopen_struct(lua_State* lua);
-int luaopen_lpeg(lua_State* lua);
+/// LPeg, refusing a pattern of more parts than its compiler's recursion can be sure of.
+int luaopen_bounded_lpeg(lua_State* lua);
 }

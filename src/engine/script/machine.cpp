@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "engine/core/format.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/views.h"
+#include "engine/script/call_bounds.h"
+#include "engine/script/finalizers.h"
 #include "engine/script/held_value.h"
 #include "engine/script/type_tables.h"
 
@@ -72,6 +75,20 @@ void MakeRoom(lua_State* lua, std::size_t slots) {
   if (!lua_checkstack(lua, static_cast<int>(slots) + LUA_MINSTACK)) throw ScriptError("stack overflow");
 }
 
+/// What a protected run is to do, and what it threw.
+struct Work {
+  void* data;
+  int (*run)(void*);
+  std::exception_ptr error;
+};
+
+/// The text of the error on top of the stack, which the traceback handler has made a string unless it failed itself.
+std::string ErrorText(lua_State* lua) {
+  std::size_t length = 0;
+  const char* text = lua_tolstring(lua, -1, &length);
+  return text ? std::string(text, length) : std::string("an error that is not a text");
+}
+
 }  // namespace
 
 Machine::Machine() : main_(luaL_newstate()), thread_(main_) {
@@ -86,6 +103,12 @@ Machine::Machine() : main_(luaL_newstate()), thread_(main_) {
     lua_setmetatable(main_, -2);
     *table = luaL_ref(main_, LUA_REGISTRYINDEX);
   }
+  lua_pushcfunction(main_, &AddTraceback);
+  traceback_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+  lua_pushcfunction(main_, &RunWork);
+  runWork_ = luaL_ref(main_, LUA_REGISTRYINDEX);
+  GuardFinalizers(main_);
+  BoundNestedReplacements(main_);
 }
 
 Machine::~Machine() { Close(); }
@@ -257,6 +280,39 @@ Value Machine::ReadOther(lua_State* lua, int index, int type) {
   return std::shared_ptr<ScriptValue>(std::make_shared<HeldValue>(shared_from_this(), lua, index));
 }
 
+void Machine::RunProtected(lua_State* lua, int arguments, void* data, int (*run)(void*)) const {
+  if (!lua_checkstack(lua, 3)) throw ScriptError("stack overflow");
+  Work work{data, run, nullptr};
+  // Nothing is allocated before the call: the handler and the runner were made with the state.
+  const int base = lua_gettop(lua) - arguments;
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, traceback_);
+  lua_insert(lua, base + 1);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, runWork_);
+  lua_insert(lua, base + 2);
+  lua_pushlightuserdata(lua, &work);
+  lua_insert(lua, base + 3);
+  const int status = lua_pcall(lua, arguments + 1, LUA_MULTRET, base + 1);
+  if (status != 0 || work.error) {
+    const std::string error = status != 0 ? ErrorText(lua) : std::string();
+    lua_settop(lua, base);
+    if (status != 0) throw ScriptError(error);
+    std::rethrow_exception(work.error);
+  }
+  lua_remove(lua, base + 1);
+}
+
+int Machine::RunWork(lua_State* lua) {
+  Work& work = *static_cast<Work*>(lua_touserdata(lua, 1));
+  lua_remove(lua, 1);
+  // A Lua error is no std::exception: it goes on to the protected call.
+  try {
+    return work.run(work.data);
+  } catch (const std::exception&) {
+    work.error = std::current_exception();
+  }
+  return 0;
+}
+
 Value Machine::CallTop(Arguments arguments) {
   lua_State* lua = thread_;
   const int function = lua_gettop(lua);
@@ -268,20 +324,31 @@ Value Machine::CallTop(Arguments arguments) {
   });
 
   if (depth_ > kDeepestCall) throw ScriptError("too many nested calls between the scripts and the host");
-  MakeRoom(lua, arguments.size());
-  lua_pushcfunction(lua, &AddTraceback);
-  lua_pushvalue(lua, function);
+  // The call itself allocates nothing, and runs outside the protected run so that the stack shows no sign of it.
   int count = 0;
-  for (const Value& argument : arguments) count += Push(lua, argument);
-  if (lua_pcall(lua, count, 1, function + 1) != 0) throw ScriptError(ToText(Read(lua, -1)));
+  Protected(lua, 1, [&] {
+    MakeRoom(lua, arguments.size());
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, traceback_);
+    lua_insert(lua, 1);
+    for (const Value& argument : arguments) count += Push(lua, argument);
+    return lua_gettop(lua);
+  });
+  if (lua_pcall(lua, count, 1, function) != 0) throw ScriptError(ToText(Read(lua, -1)));
   return Read(lua, -1);
 }
 
 std::string Machine::Traceback() const {
-  if (depth_ == 0 || !lua_checkstack(thread_, LUA_MINSTACK)) return {};
-  luaL_traceback(thread_, thread_, nullptr, 1);
-  std::string text = lua_tostring(thread_, -1);
-  lua_pop(thread_, 1);
+  std::string text;
+  if (depth_ == 0) return text;
+  try {
+    // From the host function that is running, which is below the protected run.
+    Protected(thread_, 0, [&] {
+      luaL_traceback(thread_, thread_, nullptr, 2);
+      text = lua_tostring(thread_, -1);
+    });
+  } catch (const std::exception&) {
+    // A finaliser's error costs the log its stack, and nothing more.
+  }
   return text;
 }
 

@@ -47,6 +47,24 @@ class Machine : public std::enable_shared_from_this<Machine> {
 
   /// Pops a function, calls it with `arguments` and gives its first result. Throws a ScriptError.
   Value CallTop(Arguments arguments);
+  /// Runs `work()` in protected mode, taking the `arguments` values on top of the stack along, where it finds them
+  /// from index 1. LuaJIT raises a finaliser's error out of whichever allocation ran the collection, so the host
+  /// touches a Lua stack only through here, or inside a call from Lua: such an error, and whatever `work` throws,
+  /// comes out as an exception, and the stack is as it was below the arguments. A `work` that gives a number leaves
+  /// that many values from the top of its stack in their place.
+  template <class Work>
+  void Protected(lua_State* lua, int arguments, Work&& work) const {
+    RunProtected(lua, arguments, &work, [](void* data) {
+      auto& run = *static_cast<std::remove_reference_t<Work>*>(data);
+      if constexpr (std::is_void_v<decltype(run())>) {
+        run();
+        return 0;
+      } else {
+        return static_cast<int>(run());
+      }
+    });
+  }
+
   /// The scripts' call stack; empty when no script is running.
   std::string Traceback() const;
   /// The same, frame by frame, starting with the host function that is running.
@@ -67,6 +85,9 @@ class Machine : public std::enable_shared_from_this<Machine> {
   LuaState::FileReader fileReader;
 
  private:
+  void RunProtected(lua_State* lua, int arguments, void* data, int (*run)(void*)) const;
+  static int RunWork(lua_State* lua);
+
   template <class Work>
   int Serve(lua_State* lua, const std::string& member, Work work);
   Value CallWithStack(lua_State* lua, const Overloads& overloads);
@@ -102,6 +123,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   /// The same for event fields. Their keys are places inside objects, which may be given out again once an owner is
   /// freed, so they stay apart from the objects' lifetimes.
   int events_ = 0;
+  // Made with the state, so that entering protected mode needs no allocation.
+  int traceback_ = 0, runWork_ = 0;
   std::unordered_map<const TypeInfo*, int> metatables_;
   std::deque<Binding> bindings_;
   /// The metatables used last, by a hash of their type, in front of the map: struct values are pushed very often.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -14,7 +15,12 @@ Sequence::Sequence()
 Sequence& Sequence::Insert(float time, Tween& tween) {
   if (killed_ || motion_ || tween.nested_) return *this;
   // Within itself it would play itself without end, and the two would hold each other for ever.
-  if (HeldBy(tween)) throw ArgumentError("a sequence cannot be put into itself, nor into one that it holds");
+  const std::optional<int> below = LevelsBelow(tween);
+  if (!below) throw ArgumentError("a sequence cannot be put into itself, nor into one that it holds");
+  if (level_ + 1 + *below > kDeepestNesting) {
+    throw ArgumentError(Format("sequences can be nested at most {0} deep", kDeepestNesting));
+  }
+  Renumber(tween, level_ + 1);
   time = time > 0 ? time : 0;
   tween.nested_ = true;
   tween.loops_ = std::max(tween.loops_, 1);
@@ -32,18 +38,32 @@ Sequence& Sequence::AppendInterval(float seconds) {
   return *this;
 }
 
-bool Sequence::HeldBy(const Tween& tween) const {
-  // By a stack of its own, since a script can nest sequences deeper than the call stack.
-  std::vector<const Tween*> open{&tween};
+template <class T, class Visit>
+bool Sequence::Walk(T& tween, Visit visit) {
+  // By a stack of its own, since a script can make a tree of sequences deeper than the call stack.
+  std::vector<std::pair<T*, int>> open{{&tween, 0}};
   while (!open.empty()) {
-    const Tween* next = open.back();
+    const auto [next, depth] = open.back();
     open.pop_back();
-    if (next == this) return true;
-    if (const auto* sequence = dynamic_cast<const Sequence*>(next)) {
-      for (const Entry& entry : sequence->entries_) open.push_back(entry.tween.get());
+    if (!visit(*next, depth)) return false;
+    if (auto* sequence = dynamic_cast<std::conditional_t<std::is_const_v<T>, const Sequence, Sequence>*>(next)) {
+      for (const Entry& entry : sequence->entries_) open.emplace_back(entry.tween.get(), depth + 1);
     }
   }
-  return false;
+  return true;
+}
+
+std::optional<int> Sequence::LevelsBelow(const Tween& tween) const {
+  int deepest = -1;
+  const bool apart = Walk(tween, [&](const Tween& held, int depth) {
+    if (dynamic_cast<const Sequence*>(&held)) deepest = std::max(deepest, depth);
+    return &held != this;
+  });
+  return apart ? std::optional(deepest) : std::nullopt;
+}
+
+void Sequence::Renumber(Tween& tween, int level) {
+  Walk(tween, [level](Tween& held, int depth) { return held.level_ = level + depth, true; });
 }
 
 void Sequence::PlayTo(float time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -12,8 +13,11 @@ class Sequence final : public Tween {
  public:
   Sequence();
 
-  /// Throws an ArgumentError for a tween that is this sequence or holds it. One that is already in a sequence stays
-  /// where it is.
+  /// Playing a sequence plays what it holds within the same call, so sequences nest at most this deep.
+  static constexpr int kDeepestNesting = 500;
+
+  /// Throws an ArgumentError for a tween that is this sequence or holds it, or that would nest sequences deeper than
+  /// kDeepestNesting. One that is already in a sequence stays where it is.
   Sequence& Insert(float time, Tween& tween);
   Sequence& InsertCallback(float time, Callback<> callback);
   // These add at the present end.
@@ -27,8 +31,15 @@ class Sequence final : public Tween {
     std::shared_ptr<Tween> tween;
   };
 
-  /// Whether `tween` is this sequence or holds it at any depth.
-  bool HeldBy(const Tween& tween) const;
+  /// How far below `tween` its deepest sequence lies, -1 when it holds none and is none; nothing when it is this
+  /// sequence or holds it.
+  std::optional<int> LevelsBelow(const Tween& tween) const;
+  /// Gives `tween`, and what it holds, their levels below the outermost sequence.
+  static void Renumber(Tween& tween, int level);
+  /// Shows `visit` the tween and each that it holds at any depth, with how far below it that one is, for as long as
+  /// `visit` says to go on. Says whether it saw them all.
+  template <class T, class Visit>
+  static bool Walk(T& tween, Visit visit);
   void PlayTo(float time);
   void OnNextLoop() override;
   void Release() override;

@@ -96,6 +96,7 @@ class Tween : public Object {
   float delay_ = 0;
   int loops_ = 1;
   int loop_ = 0;
+  int level_ = 0;  ///< How many sequences hold it.
   bool unscaled_ = false, snapping_ = false, speedBased_ = false, autoKill_ = true;
   bool paused_ = false, showing_ = false, completed_ = false, killed_ = false, nested_ = false;
 };

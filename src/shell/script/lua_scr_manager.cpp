@@ -33,7 +33,7 @@ engine::LuaState::FileReader LuaScrManager::InitLoader() {
 void LuaScrManager::OpenLibs() {
   luaState->OpenLibrary("pb", &luaopen_pb);
   luaState->OpenLibrary("struct", &luaopen_struct);
-  luaState->OpenLibrary("lpeg", &luaopen_lpeg);
+  luaState->OpenLibrary("lpeg", &luaopen_bounded_lpeg);
 }
 
 void LuaScrManager::Bind() { luaState->BindTypes(); }

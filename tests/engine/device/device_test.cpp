@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/files.h"
 #include "engine/device/paths.h"
@@ -12,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DeviceTest : public testing_support::WorldTest {
  protected:
@@ -49,10 +53,38 @@ TEST_F(DeviceTest, AKillDuringASaveLeavesWholePreferences) {
   }
 }
 
-TEST_F(DeviceTest, CorruptPreferencesStartEmpty) {
-  WriteFileAtomically(file(), "\xA1\x61");
-  EXPECT_FALSE(State<Preferences>().Has("a"));
-  EXPECT_EQ(TakeErrors().size(), 1u);
+TEST_F(DeviceTest, UnreadablePreferencesAreSetAsideAndStartEmpty) {
+  const std::string deep =
+      "\xA1\x61"
+      "a" +
+      std::string(200'000, '\x81') + '\0';
+  const std::pair<const char*, std::string> files[] = {
+      {"cut short", "\xA1\x61"},
+      {"nested 200,000 deep", deep},
+      {"an array 200,000 deep", std::string(200'000, '\x9F')},
+      {"a value of another kind",
+       "\xA1\x61"
+       "a\x81\x01"},
+      {"not a map", "\x01"},
+      {"bytes left over",
+       "\xA1\x61"
+       "a\x01\x01"},
+      {"a count past the end",
+       "\xA1\x61"
+       "a\x9B\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
+      {"no bytes", ""},
+  };
+  for (const auto& [kind, bytes] : files) {
+    WriteFileAtomically(file(), bytes);
+    Restart();
+    EXPECT_FALSE(State<Preferences>().Has("a")) << kind;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + file() + ".unreadable"))) << kind;
+    EXPECT_EQ(ReadFile(file() + ".unreadable"), bytes) << kind;
+    State<Preferences>().SetInt("a", 1);
+    Restart();
+    EXPECT_EQ(State<Preferences>().GetInt("a"), 1) << kind;
+    std::filesystem::remove(file());
+  }
 }
 
 TEST_F(DeviceTest, SettingsAreLaidOverEachOther) {

@@ -24,7 +24,7 @@ class ModulesTest : public testing_support::WorldTest {
   ModulesTest() {
     lua().OpenLibrary("pb", &luaopen_pb);
     lua().OpenLibrary("struct", &luaopen_struct);
-    lua().OpenLibrary("lpeg", &luaopen_lpeg);
+    lua().OpenLibrary("lpeg", &luaopen_bounded_lpeg);
     folder.Write("catch.proto", kSchema);
     folder.Write("catch.txt", kCatch);
     lua().SetGlobal("descriptors", Protoc("-o /dev/stdout"));
@@ -68,6 +68,27 @@ TEST_F(ModulesTest, StructAndLpegWork) {
   EXPECT_EQ(Lua("return require('struct').pack('<I2s1', 258, 'ab')"), "\2\1\2ab");
   EXPECT_EQ(Lua("return (struct.unpack('>i2', '\\255\\254'))"), -2);
   EXPECT_EQ(Lua("return lpeg.C(lpeg.R'az'^1):match('fish 1')"), "fish");
+}
+
+TEST_F(ModulesTest, LpegRefusesAPatternTooLargeForItsCompilerToWalk) {
+  const char* const deep[] = {
+      "local p = lpeg.P'a' for i = 1, 10000 do p = lpeg.P{p * 'x'} end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = lpeg.C(p) end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = -p end p:match('a')",
+      "local p = lpeg.P'a' for i = 1, 50000 do p = p / 1 end p:match('a')",
+      "local t = {'a'} for i = 1, 50000 do t = {t} end lpeg.P(t)",
+      "local g = {} g[1] = g lpeg.P(g)",
+      "lpeg.P(1e9)",
+      "local _ = lpeg.P'ab'^1e6",
+      "lpeg.match(string.rep('a', 6000), 'a')",
+  };
+  for (const char* build : deep) EXPECT_THAT(LuaError(build), HasSubstr("at most 10000 parts")) << build;
+  EXPECT_EQ(Lua(R"(
+    local g = {"r1", r200 = lpeg.C(lpeg.P(string.rep("a", 2000)))}
+    for i = 1, 199 do g["r" .. i] = lpeg.V("r" .. i + 1) end
+    local p = lpeg.P'a' for i = 1, 4000 do p = #p end
+    return #lpeg.match(lpeg.P(g), string.rep("a", 2000)) + p:match("a"))"),
+            2001);
 }
 
 }  // namespace

@@ -144,6 +144,36 @@ TEST_F(TweenTest, RefusesASequenceThatWouldHoldItselfAndLetsGoOfItsTweensWhenItE
   }
 }
 
+TEST_F(TweenTest, RefusesToNestSequencesDeeperThanPlayingCanGoAndPlaysAndKillsTheDeepest) {
+  // Each row builds a chain of 60,000, as far as it is let, and plays the first or kills it with completion.
+  const struct {
+    const char* chain;
+    bool downward;  ///< Each new one goes into the last, rather than holding it.
+    bool kill;
+  } cases[] = {{"downward, played", true, false}, {"downward, killed", true, true}, {"upward, played", false, false}};
+  for (const auto& [chain, downward, kill] : cases) {
+    calls.clear();
+    std::vector<Sequence*> sequences{&tween::NewSequence().AppendInterval(0.1f).AppendCallback(Note("deepest"))};
+    try {
+      while (sequences.size() < 60'000) {
+        Sequence& next = tween::NewSequence();
+        downward ? sequences.back()->Append(next) : next.Append(*sequences.back());
+        sequences.push_back(&next);
+      }
+    } catch (const ArgumentError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("at most 500 deep")) << chain;
+    }
+    EXPECT_EQ(sequences.size(), 501u) << chain;
+    if (downward) sequences.back()->AppendInterval(0.1f).AppendCallback(Note("deepest"));
+    Sequence& outermost = downward ? *sequences.front() : *sequences.back();
+    outermost.OnComplete(Note("outermost"));
+    kill ? outermost.Kill(true) : StepSeconds(0.5f);
+    EXPECT_THAT(calls, ElementsAre("deepest", "outermost")) << chain;
+    tween::Kill(nullptr);
+    Step();
+  }
+}
+
 TEST_F(TweenTest, TurnsEachWay) {
   using tween::RotateMode;
   const std::pair<RotateMode, float> halfWay[] = {{RotateMode::Shortest, 335},
