@@ -7,9 +7,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/core/files.h"
-#include "engine/core/text.h"
-
 #include "support/build_paths.h"
 #include "support/process.h"
 #include "support/world_test.h"
@@ -97,17 +94,6 @@ TEST(Player, HoldsItsDataFolderForAsLongAsItRuns) {
   first.Kill();  // The lock goes with the process, however it ends.
   const Outcome third = RunScript("require 'events' Engine.Quit(0)", {"--data=" + folder / "data"});
   EXPECT_EQ(third.status, 0) << third.err;
-}
-
-/// The packed sample in `folder` with one line of its app.txt, counted from 0, replaced.
-std::string SampleWithAppLine(const TemporaryFolder& folder, std::size_t index, const std::string& line) {
-  const std::string content = folder / "sample";
-  std::filesystem::copy(BuildPath("sample"), content, std::filesystem::copy_options::recursive);
-  const std::string appInfo = content + "/assets/bundles/app.txt";
-  std::vector<std::string> lines = engine::Split(engine::ReadFile(appInfo), "\n");
-  engine::At(lines, index) = line;
-  engine::WriteFileAtomically(appInfo, engine::Join(lines, "\n"));
-  return content;
 }
 
 TEST(Player, SaysUndrawnWhatTheUpdaterAsksAndThatStartUpWaitsForIt) {

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "support/build_paths.h"
 
 namespace testing_support {
@@ -61,6 +63,16 @@ std::vector<std::string> ScriptCommand(const TemporaryFolder& folder, std::strin
                                    "--script=" + folder.Write("script.lua", source)};
   command.insert(command.end(), flags.begin(), flags.end());
   return command;
+}
+
+std::string SampleWithAppLine(const TemporaryFolder& folder, std::size_t index, const std::string& line) {
+  const std::string content = folder / "sample";
+  std::filesystem::copy(BuildPath("sample"), content, std::filesystem::copy_options::recursive);
+  const std::string appInfo = content + "/assets/bundles/app.txt";
+  std::vector<std::string> lines = engine::Split(engine::ReadFile(appInfo), "\n");
+  engine::At(lines, index) = line;
+  engine::WriteFileAtomically(appInfo, engine::Join(lines, "\n"));
+  return content;
 }
 
 Outcome RunScript(std::string_view source, const std::vector<std::string>& flags) {

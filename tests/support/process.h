@@ -39,6 +39,8 @@ inline Outcome RunProcess(const std::vector<std::string>& command) { return Proc
 /// Runs the built player on the packed sample with `source` as its script: headless, at 30 frames a second, with a
 /// fresh data folder, for at most 20,000 frames. Later `flags` override those.
 Outcome RunScript(std::string_view source, const std::vector<std::string>& flags = {});
+/// A copy of the packed sample in `folder`, with one line of its app.txt, counted from 0, replaced. Gives its path.
+std::string SampleWithAppLine(const TemporaryFolder& folder, std::size_t index, const std::string& line);
 /// The command that RunScript runs, with its data and its script in `folder`.
 std::vector<std::string> ScriptCommand(const TemporaryFolder& folder, std::string_view source,
                                        const std::vector<std::string>& flags = {});
