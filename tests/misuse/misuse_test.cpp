@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -36,7 +37,8 @@ namespace {
 using namespace engine;
 using Values = std::vector<Value>;
 
-constexpr int kShards = 32;
+/// So many that under the sanitizers, on a busy machine, each ends well within its time-out.
+constexpr int kShards = 96;
 constexpr std::size_t kSpecimensOfAType = 2;
 /// How long a property stays at a hostile value, for what reads it in the frame rather than in the call.
 constexpr int kFramesInAState = 2;
@@ -86,12 +88,14 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     std::filesystem::current_path(formerFolder_);
     Forget();
     State<Logger>().SetEnabled(false);  // What has been wrecked may complain on its way out.
+    DismantleDeepTrees();
   }
 
   /// Starts the app for real, with a script that puts every service to work.
   void StartApp(Depth depth = Depth::WithChain) {
     Forget();
     State<Logger>().SetEnabled(false);
+    DismantleDeepTrees();
     Restart();
     InstallSample();
     State<Application>().drawing = false;
@@ -105,17 +109,16 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     GatherSpecimens(depth);
   }
 
-  /// Each member with wrong arguments.
-  void Misuse(const TypeInfo& type) {
-    for (const MethodInfo& method : type.methods) {
-      if (method.forScripts) Watched(type, method.name, [&] { Misuse(type, "call", method.name, method.overloads); });
-    }
-    for (const PropertyInfo& property : type.properties) {
-      Watched(type, property.name, [&] {
-        Misuse(type, "get", property.name, property.get);
-        Misuse(type, "set", property.name, property.set);
-      });
-    }
+  /// The member with wrong arguments.
+  void Misuse(const TypeInfo& type, const MethodInfo& method) {
+    if (method.forScripts) Watched(type, method.name, [&] { Misuse(type, "call", method.name, method.overloads); });
+  }
+
+  void Misuse(const TypeInfo& type, const PropertyInfo& property) {
+    Watched(type, property.name, [&] {
+      Misuse(type, "get", property.name, property.get);
+      Misuse(type, "set", property.name, property.set);
+    });
   }
 
   /// The property of the objects of the type left at each hostile value while the methods that reach them run.
@@ -134,6 +137,30 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
  private:
   static LuaState& script() { return *LuaScrManager::Instance().GetMainState(); }
   static bool scriptsRun() { return LuaScrManager::Instance().GetMainState() != nullptr; }
+
+  /// Takes apart, leaves first, each tree deeper than any scene, such as the copies of the chain that a misused member
+  /// has made. Destroying a node walks up from each component below it, so a world that ended with them took minutes
+  /// under the sanitizers; leaf by leaf the walks are short.
+  void DismantleDeepTrees() {
+    constexpr std::size_t kDeeperThanAnyScene = 1000;
+    for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
+      // In pre-order, so that backwards each node comes before its parent.
+      std::vector<Ref<Node>> tree;
+      std::vector<std::pair<Node*, std::size_t>> pending{{root, 0}};
+      std::size_t depth = 0;
+      while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        depth = std::max(depth, level);
+        tree.emplace_back(node);
+        for (Node* child : node->children()) pending.emplace_back(child, level + 1);
+      }
+      if (depth < kDeeperThanAnyScene) continue;
+      for (const Ref<Node>& node : std::views::reverse(tree)) {
+        if (node) DestroyImmediate(node);
+      }
+    }
+  }
 
   void Forget() {
     specimens_.clear();
@@ -464,30 +491,33 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
 
 TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
   const auto chosen = [](const TypeInfo& type) { return !kOnlyClass || &type == TypeInfo::Find(kOnlyClass); };
-  std::vector<const TypeInfo*> types;
-  for (std::size_t i = GetParam(); i < TypeInfo::All().size(); i += kShards) {
-    const TypeInfo& type = *TypeInfo::All()[i];
-    if ((!type.methods.empty() || !type.properties.empty()) && chosen(type)) types.push_back(&type);
-  }
+  const auto mine = [shard = static_cast<std::size_t>(GetParam())](std::size_t& index) {
+    return index++ % kShards == shard;
+  };
 
-  // One class's misuse may leave little for the next to work on, so the app starts afresh every so many members.
+  // The members are dealt out one by one, since a few classes take far longer than the rest. One member's misuse may
+  // leave little for the next to work on, so the app starts afresh every so many members.
   constexpr std::size_t kMembersOfARun = 60;
-  std::size_t members = kMembersOfARun;
-  for (const TypeInfo* type : types) {
-    members += type->methods.size() + type->properties.size();
-    if (members > kMembersOfARun) {
+  std::size_t index = 0, members = kMembersOfARun;
+  const auto misuse = [&](const TypeInfo& type, const auto& member) {
+    if (!mine(index) || !chosen(type)) return;
+    if (++members > kMembersOfARun) {
       ASSERT_NO_FATAL_FAILURE(StartApp());
-      members = type->methods.size() + type->properties.size();
+      members = 1;
     }
-    Misuse(*type);
+    Misuse(type, member);
+  };
+  for (const auto& type : TypeInfo::All()) {
+    for (const MethodInfo& method : type->methods) ASSERT_NO_FATAL_FAILURE(misuse(*type, method));
+    for (const PropertyInfo& property : type->properties) ASSERT_NO_FATAL_FAILURE(misuse(*type, property));
   }
 
-  // The properties are dealt out on their own, since those of a base class reach the objects of all that derive from
+  // The properties are left wrong on their own, since those of a base class reach the objects of all that derive from
   // it, and their methods with them.
-  std::size_t index = 0;
+  index = 0;
   for (const auto& type : TypeInfo::All()) {
     for (const PropertyInfo& property : type->properties) {
-      if (index++ % kShards == static_cast<std::size_t>(GetParam()) && chosen(*type)) LeaveWrong(*type, property);
+      if (mine(index) && chosen(*type)) LeaveWrong(*type, property);
     }
   }
 }
