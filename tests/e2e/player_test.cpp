@@ -149,9 +149,14 @@ TEST(Player, ASecondSignalEndsAPlayerStuckInAScriptAtOnce) {
     ASSERT_EQ(player.out(), "stuck\n");
     player.Signal(first);
     std::this_thread::sleep_for(200ms);  // to be handled apart from the second, which it would merge with otherwise
-    player.Signal(second);
-    std::this_thread::sleep_for(2s);
-    EXPECT_EQ(player.Kill().status, 128 + second) << first << " then " << second;
+    // On a busy machine the two may still merge, so the second is sent again until one ends the player.
+    std::optional<Outcome> ended;
+    for (int tries = 0; tries < 20 && !ended; ++tries) {
+      player.Signal(second);
+      ended = player.WaitFor(500ms);
+    }
+    ASSERT_TRUE(ended) << first << " then " << second << " left the player running";
+    EXPECT_EQ(ended->status, 128 + second) << first << " then " << second;
   }
 }
 

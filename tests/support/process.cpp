@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -40,6 +41,24 @@ Outcome Process::Wait() {
   if (id_ == 0) throw engine::InvalidOperationError("the process has ended already");
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);
+  return Ended(status);
+}
+
+std::optional<Outcome> Process::WaitFor(std::chrono::milliseconds time) {
+  using namespace std::chrono_literals;
+  if (id_ == 0) throw engine::InvalidOperationError("the process has ended already");
+  const auto end = std::chrono::steady_clock::now() + time;
+  int status = 0;
+  for (;;) {
+    if (waitpid(id_, &status, WNOHANG) == id_) break;
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
+  id_ = 0;
+  return Ended(status);
+}
+
+Outcome Process::Ended(int status) const {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out(), engine::ReadFile(output_ / "err")};
 }
 

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,14 @@ class Process {
   /// What it has written to standard output so far.
   std::string out() const;
   Outcome Wait();
+  /// The outcome once it has ended, if it ends within `time`.
+  std::optional<Outcome> WaitFor(std::chrono::milliseconds time);
   Outcome Kill();
   void Signal(int signal) const;
 
  private:
+  Outcome Ended(int status) const;
+
   TemporaryFolder output_;
   pid_t id_ = 0;
 };
