@@ -1,9 +1,15 @@
 #include "player/options.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/assets/installed_app.h"
 #include "engine/core/errors.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
@@ -31,9 +37,11 @@ void ReadSize(const std::string& text, Options& options) {
   const std::vector<std::string> sides = engine::Split(text, "x");
   options.width = engine::TryParse<int>(sides.front()).value_or(0);
   options.height = engine::TryParse<int>(sides.back()).value_or(0);
+  if (sides.size() != 2) throw engine::ArgumentError("--size " + text + ": expected WxH, such as 1334x750");
   const auto [shorter, longer] = std::minmax(options.width, options.height);
-  if (sides.size() != 2 || shorter < 1 || longer > kLongestSide) {
-    throw engine::ArgumentError("--size: expected WxH, such as 1334x750");
+  if (shorter < 1 || longer > kLongestSide) {
+    throw engine::ArgumentError(
+        fmt::format("--size {}: each side must be from 1 to {} pixels, such as 1334x750", text, kLongestSide));
   }
 }
 
@@ -54,6 +62,44 @@ void RefuseAPictureOfNothing(const Options& options) {
     throw engine::ArgumentError(
         "--screenshot: nothing is drawn with --no-render; use --headless to draw without a window");
   }
+}
+
+/// The picture is saved at the end of the run, which is too late to learn that it cannot be. It is saved beside its
+/// name and moved there, so its folder must take a new file.
+void RefuseAPictureThatCannotBeSaved(const std::string& path) {
+  if (!engine::ToLower(fs::path(path).extension().string()).ends_with(".png")) {
+    throw engine::ArgumentError("--screenshot " + path +
+                                ": the picture is saved as PNG; give a name that ends in .png");
+  }
+  const fs::path folder = fs::absolute(path).parent_path();
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    throw engine::ArgumentError("--screenshot " + path + ": it is a folder; give the name of a .png file");
+  }
+  const int problem = !fs::is_directory(folder, error) ? ENOENT : access(folder.c_str(), W_OK) != 0 ? errno : 0;
+  if (problem != 0) {
+    throw engine::ArgumentError(fmt::format("--screenshot {}: the folder {} cannot take a new file: {}", path,
+                                            folder.string(), std::strerror(problem)));
+  }
+}
+
+/// The sources of an app have its app.txt at the top, where a packed app has its built-in resources.
+void RefuseSources(const std::string& folder) {
+  if (fs::exists(fs::path(folder) / "app.txt") && !fs::exists(fs::path(folder) / engine::kBuiltInBundleFile)) {
+    throw engine::ArgumentError(fmt::format(
+        "--content {}: these are an app's sources; pack them with tightline-pack {} OUT, then give --content OUT",
+        folder, folder));
+  }
+}
+
+/// CLI11 calls a stray word an unexpected argument, which leaves a newcomer guessing how to run a script.
+[[noreturn]] void RefuseExtras(const CLI::App& app, const CLI::ExtrasError& error) {
+  for (const std::string& word : app.remaining()) {
+    if (word.starts_with('-')) continue;
+    throw engine::ArgumentError(fmt::format(
+        "{}: the player takes flags only; to run a script, give it as --script {}, or see --help", word, word));
+  }
+  throw engine::ArgumentError(error.what());
 }
 
 }  // namespace
@@ -88,14 +134,18 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::Success& help) {
     app.exit(help);
     return std::nullopt;
+  } catch (const CLI::ExtrasError& error) {
+    RefuseExtras(app, error);
   } catch (const CLI::ParseError& error) {
     throw engine::ArgumentError(error.what());
   }
 
   if (size) ReadSize(*size, options);
   RefuseAPictureOfNothing(options);
+  if (options.screenshot) RefuseAPictureThatCannotBeSaved(*options.screenshot);
   options.headless |= options.noRender;
   options.content = AbsoluteFolder(options.content);
+  RefuseSources(options.content);
   options.data = AbsoluteFolder(options.data);
   options.shots = AbsoluteFolder(options.shots.empty() ? options.data + "/shots" : options.shots);
   return options;

@@ -23,6 +23,7 @@
 #include "engine/render/pipeline.h"
 #include "player/register_types.h"
 #include "shell/script/lua_scr_manager.h"
+#include "shell/startup/game_manager.h"
 
 namespace player {
 namespace {
@@ -33,13 +34,14 @@ constexpr const char* kFirstScene = "Boot";
 /// A setting that opens another scene of the built-in resources first, such as the sample's "ArtScene".
 constexpr const char* kFirstSceneSetting = "player.firstScene";
 
+/// The signal that asked the player to quit.
 volatile std::sig_atomic_t interrupted = 0;
 
 /// The first signal shuts down in order; a second one, of either kind, ends the player at once, in case a script never
 /// returns.
 void OnInterrupt(int signal) {
   if (interrupted) _exit(128 + signal);
-  interrupted = 1;
+  interrupted = signal;
 }
 
 template <class Use>
@@ -51,19 +53,26 @@ void UseFile(const std::string& path, Use use) try {
 
 void SavePicture(const std::string& path) { engine::WriteFileAtomically(path, engine::CaptureScreen()->EncodePng()); }
 
+/// What held start-up back: the updater's prompt, when it is waiting at one.
+std::string WhyStartUpWasNotDone() {
+  using Core::Game::GameManager;
+  if (const engine::MaybeText prompt = GameManager::Exists() ? GameManager::Instance().WaitingPrompt() : std::nullopt) {
+    return fmt::format("start-up was waiting at the update's prompt \"{}\"", *prompt);
+  }
+  return "start-up reaches it at about frame 50 (53 at --fixed-dt 0.0333)";
+}
+
 /// A run cut shorter than the start-up would otherwise end without a word from the script it was given.
 void SayIfTheEntryScriptNeverStarted() {
   const LuaScrManager* host = engine::FindState<LuaScrManager>();
   if (host && host->GetMainState()) return;
-  engine::LogWarning(fmt::format(
-      "The run ended at frame {}, before the entry script started: start-up reaches it at about frame 50 (53 at "
-      "--fixed-dt 0.0333)",
-      engine::Time().frameCount()));
+  engine::LogWarning(fmt::format("The run ended at frame {}, before the entry script started: {}",
+                                 engine::Time().frameCount(), WhyStartUpWasNotDone()));
 }
 
 }  // namespace
 
-Player::Player(Options options) : options_(std::move(options)) {
+Player::Player(Options options) : options_(std::move(options)), dataFolder_(options_.data) {
   engine::OpenInstalledApp(options_.content);
   for (const std::string& file : options_.settings) UseFile(file, &engine::ApplySettings);
   SetUpDevice();
@@ -84,7 +93,6 @@ void Player::PlayInput(const std::string& path) {
 }
 
 void Player::SetUpDevice() {
-  std::filesystem::create_directories(options_.data);
   State<engine::Paths>().persistentData = options_.data;
   State<engine::Screen>().width = options_.width;
   State<engine::Screen>().height = options_.height;
@@ -109,6 +117,8 @@ int Player::Run() {
   if (options_.screenshot) SavePicture(*options_.screenshot);
   if (OutOfFrames() && !State<engine::Application>().exitStatus()) SayIfTheEntryScriptNeverStarted();
   world_.NotifyQuit();
+  // Saved as on any quit, but a run that was cut short is no success to whoever started it.
+  if (interrupted) return 128 + interrupted;
   return State<engine::Application>().exitStatus().value_or(0);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world/world.h"
+#include "player/data_folder_lock.h"
 #include "player/options.h"
 
 namespace player {
@@ -15,7 +16,7 @@ class Player {
   /// Throws when the run cannot begin.
   explicit Player(Options options);
 
-  /// Runs frames until something quits, and gives the exit status.
+  /// Runs frames until something quits, and gives the exit status: 128 plus the signal when one ended the run.
   int Run();
 
  private:
@@ -31,6 +32,7 @@ class Player {
   float WaitForFrame();
 
   Options options_;
+  DataFolderLock dataFolder_;  ///< Before the world, which saves into the folder until it ends.
   engine::World world_;
   WallClock::time_point lastFrame_ = WallClock::now();
   std::vector<std::string> pendingShots_;

@@ -69,18 +69,6 @@ float BrightnessSpread(const engine::Texture2D& picture) {
   return static_cast<float>(std::sqrt(std::max(0.0, squares / count - (sum / count) * (sum / count))));
 }
 
-/// The packed sample in `folder`, with its recorded log on at the level that records every kind.
-std::string SampleWithRecordedLog(const TemporaryFolder& folder) {
-  const std::string content = folder / "sample";
-  std::filesystem::copy(BuildPath("sample"), content, std::filesystem::copy_options::recursive);
-  const std::string appInfo = content + "/assets/bundles/app.txt";
-  std::vector<std::string> lines = engine::Split(engine::ReadFile(appInfo), "\n");
-  // The log setting: console, recorded log and its level.
-  engine::At(lines, 14) = "1|1|2";
-  engine::WriteFileAtomically(appInfo, engine::Join(lines, "\n"));
-  return content;
-}
-
 /// The first milestone that is missing from `out`, or out of order.
 std::string FirstMissing(const std::string& out) {
   std::size_t from = 0;
@@ -93,9 +81,11 @@ std::string FirstMissing(const std::string& out) {
 
 TEST(Tour, PlaysFromTheLoginThroughEveryEntryWithTheSamplesServers) {
   const TemporaryFolder folder, installed;
+  // The sample with its recorded log on, at the level that records every kind: app.txt's log setting is the console,
+  // the recorded log and its level.
   const Outcome outcome = RunProcess(
       {BuildPath("tightline-serve"), BuildPath("tightline"), "--headless", "--fixed-dt=0.0333333", "--seed=1",
-       "--frames=4000", "--content=" + SampleWithRecordedLog(installed), "--data=" + folder.path(),
+       "--frames=4000", "--content=" + SampleWithAppLine(installed, 14, "1|1|2"), "--data=" + folder.path(),
        "--shots=" + folder / "shots", "--input=" + SourcePath("content/tour/tour.input")});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(FirstMissing(outcome.out), "") << outcome.out;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -36,10 +37,13 @@ namespace {
 using namespace engine;
 using Values = std::vector<Value>;
 
-constexpr int kShards = 32;
+/// So many that under the sanitizers, on a busy machine, each ends well within its time-out.
+constexpr int kShards = 96;
 constexpr std::size_t kSpecimensOfAType = 2;
 /// How long a property stays at a hostile value, for what reads it in the frame rather than in the call.
 constexpr int kFramesInAState = 2;
+/// The name of the chain's top node, which its copies keep.
+constexpr const char* kChainTop = "chain";
 
 /// These quit, or would reach out to whatever host the text happens to name.
 const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectServer"};
@@ -86,12 +90,14 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     std::filesystem::current_path(formerFolder_);
     Forget();
     State<Logger>().SetEnabled(false);  // What has been wrecked may complain on its way out.
+    DismantleCopiesOfTheChain(Copies::AndTheChain);
   }
 
   /// Starts the app for real, with a script that puts every service to work.
   void StartApp(Depth depth = Depth::WithChain) {
     Forget();
     State<Logger>().SetEnabled(false);
+    DismantleCopiesOfTheChain(Copies::AndTheChain);
     Restart();
     InstallSample();
     State<Application>().drawing = false;
@@ -105,35 +111,86 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     GatherSpecimens(depth);
   }
 
-  /// Each member with wrong arguments.
-  void Misuse(const TypeInfo& type) {
-    for (const MethodInfo& method : type.methods) {
-      if (method.forScripts) Watched(type, method.name, [&] { Misuse(type, "call", method.name, method.overloads); });
-    }
-    for (const PropertyInfo& property : type.properties) {
-      Watched(type, property.name, [&] {
-        Misuse(type, "get", property.name, property.get);
-        Misuse(type, "set", property.name, property.set);
-      });
-    }
+  /// The member with wrong arguments, each argument of it in a run of its own, since a few members take long.
+  void Misuse(const TypeInfo& type, const MethodInfo& method, std::size_t argument) {
+    if (!method.forScripts) return;
+    Watched(type, method.name, [&] { Misuse(type, "call", method.name, method.overloads, {}, argument); });
+    DismantleCopiesOfTheChain(Copies::Only);
   }
 
+  void Misuse(const TypeInfo& type, const PropertyInfo& property, std::size_t argument) {
+    Watched(type, property.name, [&] {
+      Misuse(type, "get", property.name, property.get, {}, argument);
+      Misuse(type, "set", property.name, property.set, {}, argument);
+    });
+    DismantleCopiesOfTheChain(Copies::Only);
+  }
+
+  /// How many arguments the member's longest overload takes; at least 1, for the calls that go with none.
+  static std::size_t ArgumentsOf(const MethodInfo& method) { return ArgumentsOf({&method.overloads}); }
+  static std::size_t ArgumentsOf(const PropertyInfo& property) { return ArgumentsOf({&property.get, &property.set}); }
+  static std::size_t ArgumentsOf(std::initializer_list<const Overloads*> overloads) {
+    std::size_t most = 1;
+    for (const Overloads* each : overloads) {
+      for (const Function& function : each->functions) most = std::max(most, function.parameters.size());
+    }
+    return most;
+  }
+
+  /// What of a property's misuse one run takes: the hostile values on each object, or, since that takes long, one of
+  /// the first object's own nodes and transforms (see Kin) with every method of the object.
+  using Part = std::optional<std::size_t>;
+  /// The object's node and the node above it, each with its transform.
+  static constexpr std::size_t kMostKin = 4;
+
   /// The property of the objects of the type left at each hostile value while the methods that reach them run.
-  void LeaveWrong(const TypeInfo& type, const PropertyInfo& property) {
+  void LeaveWrong(const TypeInfo& type, const PropertyInfo& property, Part part) {
     if (type.kind != TypeInfo::Kind::Object && type.kind != TypeInfo::Kind::Component) return;
     if (property.isStatic || property.set.functions.empty() || kPassedOver.contains(property.set.name)) return;
     const Function& setter = property.set.functions[0];
     if (setter.parameters.empty()) return;
+    if (part && *part >= MostKinOf(property)) return;
     // Afresh, since a method run before may have rebuilt or removed what this property's misuse needs.
     ASSERT_NO_FATAL_FAILURE(StartApp(Depth::Shallow));
     if (Candidates(setter.parameters[0])[0].object()) {
-      Watched(type, property.name, [&] { LeaveWrongOnAll(type, property); });
+      Watched(type, property.name, [&] { LeaveWrongOnAll(type, property, part); });
     }
   }
 
  private:
   static LuaState& script() { return *LuaScrManager::Instance().GetMainState(); }
   static bool scriptsRun() { return LuaScrManager::Instance().GetMainState() != nullptr; }
+
+  enum class Copies { Only, AndTheChain };
+
+  /// Takes apart, leaves first, the copies of the chain that misused members have made, which every frame would walk
+  /// and which destroying whole costs a walk up from each of their nodes: under the sanitizers, minutes.
+  void DismantleCopiesOfTheChain(Copies which) {
+    std::vector<Ref<Node>> tops;
+    std::vector<Node*> pending(world().roots().begin(), world().roots().end());
+    while (!pending.empty()) {
+      Node* node = pending.back();
+      pending.pop_back();
+      if (node->name == kChainTop && (which == Copies::AndTheChain || node != chain_.get())) {
+        tops.emplace_back(node);
+        continue;
+      }
+      pending.insert(pending.end(), node->children().begin(), node->children().end());
+    }
+    for (const Ref<Node>& top : tops) {
+      // In pre-order, so that backwards each node comes before its parent.
+      std::vector<Ref<Node>> tree;
+      for (std::vector<Node*> below{top.get()}; !below.empty();) {
+        Node* node = below.back();
+        below.pop_back();
+        tree.emplace_back(node);
+        below.insert(below.end(), node->children().begin(), node->children().end());
+      }
+      for (const Ref<Node>& node : std::views::reverse(tree)) {
+        if (node) DestroyImmediate(node);
+      }
+    }
+  }
 
   void Forget() {
     specimens_.clear();
@@ -196,7 +253,7 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   /// moving a tree walks all of it.
   static Node& Chain() {
     constexpr int kDepth = 20000;
-    Node& top = Node::Create("chain");
+    Node& top = Node::Create(kChainTop);
     Node* bottom = &top;
     for (int depth = 1; depth < kDepth; ++depth) {
       Node& below = Node::Create("link");
@@ -279,7 +336,11 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
              Rect{0, 0, 1, 1},
              Rect{NAN, 0, 1e30f, -1}};
     for (const Value& value : script().GetGlobal("oddities").held()->Items()) pool_.push_back(value);
-    if (depth == Depth::WithChain) pool_.emplace_back(Chain());
+    if (depth == Depth::WithChain) {
+      Node& chain = Chain();
+      chain_ = &chain;
+      pool_.emplace_back(chain);
+    }
 
     for (const Value& value : script().GetGlobal("specimens").held()->Items()) Gather(value);
     for (Node* root : std::vector(world().roots().begin(), world().roots().end())) {
@@ -330,8 +391,10 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   }
 
   /// Calls with harmless arguments, then with each argument in turn wrong, but for the one at `pinned`.
+  /// With `only`, the argument at that place alone is made wrong, and the calls that make them all wrong go with the
+  /// first.
   void Misuse(const TypeInfo& type, const char* how, const std::string& member, const Overloads& overloads,
-              std::optional<std::pair<std::size_t, Value>> pinned = {}) {
+              std::optional<std::pair<std::size_t, Value>> pinned = {}, std::optional<std::size_t> only = {}) {
     if (kPassedOver.contains(overloads.name)) return;
     for (const Function& function : overloads.functions) {
       const auto call = [&](Values arguments) { Call(type, how, member, function.hasSelf, std::move(arguments)); };
@@ -339,12 +402,12 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
       if (pinned) harmless.at(pinned->first) = pinned->second;
 
       call(harmless);
-      if (!pinned) {
+      if (!pinned && only.value_or(0) == 0) {
         for (const Value& wrong : {Value(), Value("text"), Value(7)})
           call(Values(harmless.size() + function.variadic, wrong));
       }
       for (std::size_t i = 0; i < harmless.size(); ++i) {
-        if (pinned && pinned->first == i) continue;
+        if ((pinned && pinned->first == i) || (only && *only != i)) continue;
         Values arguments = harmless;
         Values candidates = Candidates(function.parameters[i], true);
         if (function.hasSelf && i > 0)
@@ -360,9 +423,23 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
     }
   }
 
+  /// How many of an object's kin the property's setters may take: none, or one or both of a node and a transform, of
+  /// the object's node and of the one above it.
+  std::size_t MostKinOf(const PropertyInfo& property) {
+    Node& probe = Node::Create("probe");
+    std::size_t most = 0;
+    for (const Function& setter : property.set.functions) {
+      if (setter.parameters.size() != 2) continue;
+      const Parameter& value = setter.parameters[1];
+      most = std::max<std::size_t>(most, 2 * (value.accepts(Value(probe)) + value.accepts(Value(probe.transform()))));
+    }
+    DestroyImmediate(probe);
+    return most;
+  }
+
   /// Leaves the property of each object that the pool offers at each hostile value while every method that reaches
-  /// the object runs.
-  void LeaveWrongOnAll(const TypeInfo& type, const PropertyInfo& property) {
+  /// the object runs, or, for a part that names one of the first object's kin, at that.
+  void LeaveWrongOnAll(const TypeInfo& type, const PropertyInfo& property, Part part) {
     for (const Function& setter : property.set.functions) {
       if (setter.parameters.size() != 2) continue;
       const Values objects = Candidates(setter.parameters[0]);
@@ -373,15 +450,16 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
         } catch (const Error&) {
           continue;
         }
-        const Values values = Candidates(setter.parameters[1]);
-        for (const Value& value : std::span(values).subspan(1)) {
+        const Values values = part ? Values() : Candidates(setter.parameters[1]);
+        for (const Value& value : values | std::views::drop(1)) {
           Call(type, "set", property.name, true, {object, value});
           RunAllOn(object);
           Frame(kFramesInAState);
         }
         // Its own tree, by contrast, meets the object's own methods with every count, which decide how often they
         // copy or walk it; for the first object only, the one that the app has put to work, since that takes long.
-        for (const Value& value : &object == &objects.front() ? Kin(object, setter.parameters[1]) : Values()) {
+        const Values kin = part && &object == &objects.front() ? Kin(object, setter.parameters[1]) : Values();
+        for (const Value& value : kin | std::views::drop(part.value_or(0)) | std::views::take(1)) {
           Call(type, "set", property.name, true, {object, value});
           ForEachMethod(object, {}, [&](const TypeInfo& owner, const MethodInfo& method, const Function& function) {
             Misuse(owner, "call", method.name, Overloads{method.overloads.name, {function}}, std::pair{0, object});
@@ -458,36 +536,45 @@ class MisuseTest : public testing_support::WorldTest, public testing::WithParamI
   Values gathered_;                          ///< Those and the fresh ones, in the order found.
   std::unordered_map<Value, Value> holders_;
   Values pool_;
+  Ref<Node> chain_;
   const Values names_ = TextConstants();
   int frames_ = 0;
 };
 
 TEST_P(MisuseTest, EveryMemberReturnsOrRaises) {
   const auto chosen = [](const TypeInfo& type) { return !kOnlyClass || &type == TypeInfo::Find(kOnlyClass); };
-  std::vector<const TypeInfo*> types;
-  for (std::size_t i = GetParam(); i < TypeInfo::All().size(); i += kShards) {
-    const TypeInfo& type = *TypeInfo::All()[i];
-    if ((!type.methods.empty() || !type.properties.empty()) && chosen(type)) types.push_back(&type);
-  }
+  const auto mine = [shard = static_cast<std::size_t>(GetParam())](std::size_t& index) {
+    return index++ % kShards == shard;
+  };
 
-  // One class's misuse may leave little for the next to work on, so the app starts afresh every so many members.
+  // The members are dealt out one by one, since a few classes take far longer than the rest. One member's misuse may
+  // leave little for the next to work on, so the app starts afresh every so many members.
   constexpr std::size_t kMembersOfARun = 60;
-  std::size_t members = kMembersOfARun;
-  for (const TypeInfo* type : types) {
-    members += type->methods.size() + type->properties.size();
-    if (members > kMembersOfARun) {
-      ASSERT_NO_FATAL_FAILURE(StartApp());
-      members = type->methods.size() + type->properties.size();
+  std::size_t index = 0, members = kMembersOfARun;
+  const auto misuse = [&](const TypeInfo& type, const auto& member) {
+    for (std::size_t argument = 0; argument < ArgumentsOf(member); ++argument) {
+      if (!mine(index) || !chosen(type)) continue;
+      if (++members > kMembersOfARun) {
+        ASSERT_NO_FATAL_FAILURE(StartApp());
+        members = 1;
+      }
+      Misuse(type, member, argument);
     }
-    Misuse(*type);
+  };
+  for (const auto& type : TypeInfo::All()) {
+    for (const MethodInfo& method : type->methods) ASSERT_NO_FATAL_FAILURE(misuse(*type, method));
+    for (const PropertyInfo& property : type->properties) ASSERT_NO_FATAL_FAILURE(misuse(*type, property));
   }
 
-  // The properties are dealt out on their own, since those of a base class reach the objects of all that derive from
-  // it, and their methods with them.
-  std::size_t index = 0;
+  // The properties are left wrong on their own, since those of a base class reach the objects of all that derive from
+  // it, and their methods with them; the kin of a property's object are dealt out apart from its other values.
+  index = 0;
   for (const auto& type : TypeInfo::All()) {
     for (const PropertyInfo& property : type->properties) {
-      if (index++ % kShards == static_cast<std::size_t>(GetParam()) && chosen(*type)) LeaveWrong(*type, property);
+      if (mine(index) && chosen(*type)) LeaveWrong(*type, property, std::nullopt);
+      for (std::size_t kin = 0; kin < kMostKin; ++kin) {
+        if (mine(index) && chosen(*type)) LeaveWrong(*type, property, kin);
+      }
     }
   }
 }

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "support/build_paths.h"
 
 namespace testing_support {
@@ -38,6 +41,24 @@ Outcome Process::Wait() {
   if (id_ == 0) throw engine::InvalidOperationError("the process has ended already");
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);
+  return Ended(status);
+}
+
+std::optional<Outcome> Process::WaitFor(std::chrono::milliseconds time) {
+  using namespace std::chrono_literals;
+  if (id_ == 0) throw engine::InvalidOperationError("the process has ended already");
+  const auto end = std::chrono::steady_clock::now() + time;
+  int status = 0;
+  for (;;) {
+    if (waitpid(id_, &status, WNOHANG) == id_) break;
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
+  id_ = 0;
+  return Ended(status);
+}
+
+Outcome Process::Ended(int status) const {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out(), engine::ReadFile(output_ / "err")};
 }
 
@@ -61,6 +82,16 @@ std::vector<std::string> ScriptCommand(const TemporaryFolder& folder, std::strin
                                    "--script=" + folder.Write("script.lua", source)};
   command.insert(command.end(), flags.begin(), flags.end());
   return command;
+}
+
+std::string SampleWithAppLine(const TemporaryFolder& folder, std::size_t index, const std::string& line) {
+  const std::string content = folder / "sample";
+  std::filesystem::copy(BuildPath("sample"), content, std::filesystem::copy_options::recursive);
+  const std::string appInfo = content + "/assets/bundles/app.txt";
+  std::vector<std::string> lines = engine::Split(engine::ReadFile(appInfo), "\n");
+  engine::At(lines, index) = line;
+  engine::WriteFileAtomically(appInfo, engine::Join(lines, "\n"));
+  return content;
 }
 
 Outcome RunScript(std::string_view source, const std::vector<std::string>& flags) {

@@ -1,5 +1,7 @@
 #include "packer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -48,6 +50,7 @@ Packer::Packer(const std::vector<std::string>& folders) {
   }
   appInfo_ = Take(AssetURL::APPINFO_FILE);
   settings_ = Take(engine::kSettingsFile);
+  if (sources_.contains(std::string(kOverlaysFile))) overlays_ = Take(kOverlaysFile);
 }
 
 std::string Packer::Take(std::string_view path) {
@@ -56,7 +59,28 @@ std::string Packer::Take(std::string_view path) {
   return std::move(file.mapped());
 }
 
+std::vector<std::string> Packer::MissingOverlays() const {
+  std::vector<std::string> missing;
+  int number = 0;
+  for (const std::string& line : engine::Split(overlays_, "\n")) {
+    ++number;
+    std::vector<std::string> words = engine::Split(engine::Trim(line), " ");
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    if (words.empty() || words.front().starts_with('#')) continue;
+    if (words.size() != 2) {
+      throw ContentError(fmt::format("{}: line {}: expected a folder and a file that it holds", kOverlaysFile, number));
+    }
+    if (!sources_.contains(words[1])) {
+      missing.push_back(fmt::format("the sources need the overlay {}, which holds {}: add --overlay {}", words[0],
+                                    words[1], words[0]));
+    }
+  }
+  return missing;
+}
+
 std::vector<std::string> Packer::Check() {
+  // Without an overlay, every file that refers to one of its files is a problem, which would bury the cause.
+  if (std::vector<std::string> missing = MissingOverlays(); !missing.empty()) return missing;
   engine::ApplySettings(settings_);
   Library& library = engine::State<Library>();
   const auto everything = engine::Bundle::FromFiles(sources_);

@@ -16,7 +16,11 @@ class Packer {
   /// Reads the sources. A file of a later folder replaces one of an earlier folder.
   explicit Packer(const std::vector<std::string>& folders);
 
-  /// Loads every file as the player would, bakes it and notes what it refers to. Gives a line for each problem.
+  /// The file of the sources that names the overlays they need, each with a file that it holds.
+  static constexpr std::string_view kOverlaysFile = "overlays.txt";
+
+  /// Loads every file as the player would, bakes it and notes what it refers to. Gives a line for each problem, or,
+  /// when an overlay that the sources need was not given, only a line for that.
   std::vector<std::string> Check();
   void Write(const std::string& out) const;
 
@@ -35,12 +39,14 @@ class Packer {
 
   static Key KeyOf(const std::string& path);
   std::string Take(std::string_view path);
+  std::vector<std::string> MissingOverlays() const;
   void NoteReference(const std::string& from, const std::string& to);
   /// Writes the bundles, removes those of earlier runs, and gives the manifest.
   std::string WriteBundles(const std::string& folder) const;
 
   engine::BundleFiles sources_;
   std::string appInfo_;
+  std::string overlays_;
   std::string settings_;
   engine::BundleFiles builtIn_;
   std::map<Key, Contents> bundles_;

@@ -44,10 +44,20 @@ int RunPlayer(std::vector<char*> command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// The player is a program of the build, beside whose packed sample the servers take their settings.
+bool IsAPlayer(const char* path) {
+  std::error_code error;
+  return path[0] != '-' && std::filesystem::is_regular_file(path, error) && access(path, X_OK) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc < 2) throw engine::ArgumentError("usage: tightline-serve PLAYER [FLAG...]");
+  if (argc < 2 || !IsAPlayer(argv[1])) {
+    throw engine::ArgumentError(
+        "usage: tightline-serve PLAYER [FLAG...], where PLAYER is the built player, such as build/tightline, and the "
+        "flags are the player's");
+  }
   engine::Settings settings;
   settings.Merge(engine::ReadFile(std::filesystem::path(argv[1]).parent_path() / "sample/settings.json"));
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr int kLongestDrag = 100'000;
+constexpr const char* kFrame =
+    "a frame: a line starts with its frame, such as 150, or +60 for 60 frames after the last";
 
 /// One thing to feed. A long recording expands to many of them, so each is small and holds no callable.
 struct Action {
@@ -42,6 +45,7 @@ class Line {
 
   bool done() const { return rest_.empty() || rest_.front() == '#'; }
   std::string_view Rest() { return std::exchange(rest_, {}); }
+  bool NextStartsWith(char c) const { return rest_.starts_with(c); }
 
   std::string_view Word() {
     if (done()) throw FormatError("the line ends too soon");
@@ -50,14 +54,24 @@ class Line {
     return word;
   }
 
+  /// The word as written is quoted: a recording is the author's own, with nothing in it to hide, unlike the texts that
+  /// Parse quotes in part.
+  template <class T>
+  T Number(const char* what = "a number") {
+    const std::string_view word = Word();
+    const std::optional<T> number = TryParse<T>(word);
+    if (!number) throw FormatError(fmt::format("\"{}\" is not {}", word, what));
+    return *number;
+  }
+
   Vector2 Point() {
-    const Vector2 point{Parse<float>(Word()), Parse<float>(Word())};
+    const Vector2 point{Number<float>(), Number<float>()};
     if (!IsFinite(point)) throw FormatError("a position must be finite");
     return point;
   }
 
   int Count(int low, int high) {
-    const int count = Parse<int>(Word());
+    const int count = Number<int>("a whole number");
     if (count < low || count > high) throw FormatError(fmt::format("{} is not from {} to {}", count, low, high));
     return count;
   }
@@ -74,8 +88,8 @@ class Reader {
 
   void Read(Line line) {
     if (line.done()) return;
-    const std::string_view when = line.Word();
-    frame_ = WrappingAdd(when.starts_with('+') ? frame_ : 0, Parse<int>(when));
+    const bool later = line.NextStartsWith('+');
+    frame_ = WrappingAdd(later ? frame_ : 0, line.Number<int>(kFrame));
     if (frame_ < 0) throw FormatError("the frame is out of range");
     ReadAction(line.Word(), line);
     if (!line.done()) throw FormatError(fmt::format("\"{}\" is one word too many", line.Word()));

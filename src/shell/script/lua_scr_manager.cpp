@@ -10,6 +10,18 @@
 
 using engine::Value;
 
+namespace {
+
+/// The last of require's searchers: when none has found the module, it tells the author where modules come from.
+constexpr std::string_view kWhereModulesComeFrom = R"lua(
+table.insert(package.loaders, function()
+  return "\n\tmodules come from the app's packed scripts: lay a folder of your own over its sources with --overlay " ..
+    "when packing (docs/scripting.md, \"Modules of your own\")"
+end)
+)lua";
+
+}  // namespace
+
 LuaScrManager::LuaScrManager() {
   using namespace GameEvent::HostDispatcher;
   AddEventListener(DispatchToLuaEvent, ScriptEventCallback(this, &LuaScrManager::OnEvent));
@@ -21,6 +33,7 @@ void LuaScrManager::Init() {
   auto reader = InitLoader();
   luaState = std::make_unique<engine::LuaState>();
   luaState->SetFileReader(std::move(reader));
+  luaState->DoString(kWhereModulesComeFrom, "[loader]");
   OpenLibs();
   Bind();
   LoadLuaFiles();

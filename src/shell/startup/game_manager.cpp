@@ -216,7 +216,7 @@ bool GameManager::SaveAsset(const std::string& path, std::string_view bytes) try
   return true;
 } catch (const engine::IoError& error) {
   engine::LogException(error);
-  _UIVersion->SetTips(Language(TextId::kNotSaved));
+  ShowCaption(Language(TextId::kNotSaved));
   return false;
 }
 
@@ -314,10 +314,25 @@ void GameManager::ShowPreloadProgress(float progress) {
 }
 
 void GameManager::ShowPrompt(std::string text, std::string_view labelId, Action action) {
+  SayWhenUnseen(text);
   _UIVersion->SetUpdatePanelEnable(true)
       .SetUpdateTips(std::move(text))
       .SetUpdateActionLabel(Language(labelId))
       .SetUpdateActionCallback(std::move(action));
+}
+
+void GameManager::ShowCaption(std::string text) {
+  SayWhenUnseen(text);
+  _UIVersion->SetTips(std::move(text));
+}
+
+void GameManager::SayWhenUnseen(std::string_view text) {
+  if (State<Application>().headless) engine::LogWarning(text);
+}
+
+MaybeText GameManager::WaitingPrompt() const {
+  if (!_UIVersion || !_UIVersion->_UpdatePanel->activeSelf()) return std::nullopt;
+  return _UIVersion->_UpdateTextTips->text();
 }
 
 void GameManager::ShowUpdatePanelToRetryDownloadFile(Action step) {

@@ -61,6 +61,8 @@ class GameManager : public Utils::Singleton::SingletonComponent<GameManager> {
 
   /// The one prompt that no step puts up.
   void ShowUpdatePanelToQuiteApp();
+  /// The text of the prompt that the update waits at, when the panel shows one.
+  MaybeText WaitingPrompt() const;
 
  private:
   using Action = engine::Callback<>;
@@ -98,6 +100,9 @@ class GameManager : public Utils::Singleton::SingletonComponent<GameManager> {
   void ShowPreloadProgress(float progress);
 
   void ShowPrompt(std::string text, std::string_view labelId, Action action);
+  void ShowCaption(std::string text);
+  /// Without a window nobody sees the panel, so what it asks or reports is logged too, once each time it is shown.
+  static void SayWhenUnseen(std::string_view text);
   void ShowUpdatePanelToRetryDownloadFile(Action step);
   void ShowUpdatePanelToRetryDownloadAsset(std::size_t index);
   void ShowUpdatePanelToRetryDownloadServerList();

@@ -107,5 +107,35 @@ TEST_F(BundleTest, ThePackerRefusesBadSourcesAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
+TEST_F(BundleTest, ThePackerKeepsOutOfItsSources) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"source", " is the sources "}, {"source/app", " lies inside the sources "}, {".", " holds the sources "}};
+  for (const auto& [out, clash] : cases) {
+    const auto outcome = Pack({{"Effect/a.template.json", "{}"}}, out);
+    EXPECT_EQ(outcome.status, 1) << out;
+    EXPECT_THAT(outcome.err, HasSubstr(clash));
+    EXPECT_THAT(outcome.err, HasSubstr(": write the app to a folder of its own\n"));
+    EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(folder / "source")), 4) << out;
+  }
+}
+
+TEST_F(BundleTest, ThePackerNamesAnOverlayThatTheSourcesNeedInOneLine) {
+  const std::string overlays = "# made by the build\nbuild/made Effect/made.template.json\n";
+  const auto missing = Pack({{"overlays.txt", overlays},
+                             {"Effect/a.template.json", R"({"from": "Effect/made.template.json"})"},
+                             {"Effect/b.template.json", R"({"from": "Effect/made.template.json"})"}});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "tightline-pack: the sources need the overlay build/made, which holds Effect/made.template.json: add "
+            "--overlay build/made\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+
+  const auto given = Pack({{"overlays.txt", overlays}, {"Effect/made.template.json", "{}"}});
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(Pack({{"overlays.txt", "build/made"}}).err,
+            "tightline-pack: overlays.txt: line 1: expected a folder and a file that it holds\n");
+}
+
 }  // namespace
 }  // namespace engine

@@ -86,6 +86,15 @@ TEST_F(InputTest, RefusesABadRecordingByItsLine) {
   EXPECT_THAT(TouchesOver(2), ElementsAre("", ""));
 }
 
+TEST_F(InputTest, ARecordingsErrorQuotesTheWordAsWritten) {
+  for (const auto& [line, reason] : {std::pair{"banana tap 1 1", "line 1: \"banana\" is not a frame: a line starts"},
+                                     {"+banana tap 1 1", "\"+banana\" is not a frame"},
+                                     {"1 tap 1 banana", "line 1: \"banana\" is not a number"},
+                                     {"1 drag 0 0 1 1 lots", "line 1: \"lots\" is not a whole number"}}) {
+    EXPECT_THAT([line] { PlayInput(line); }, testing::ThrowsMessage<FormatError>(HasSubstr(reason))) << line;
+  }
+}
+
 TEST_F(InputTest, HandsEachShotOverInTheFrameThatItNames) {
   std::vector<std::string> shots;
   PlayInput("2 touch 5 5\n2 shot first.png\n+1 shot tour/second.png",
