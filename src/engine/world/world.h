@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -105,6 +107,35 @@ class World final : public Context {
     float time;
   };
 
+  /// Says which nodes lie in the tree below `top`, remembering each answer for as long as no node changes its parent,
+  /// so that asking for every node of a tree costs in proportion to the tree.
+  class TreeMembers {
+   public:
+    TreeMembers(const Node& top, const std::size_t& shapeChanges) : top_(top), shapeChanges_(shapeChanges) {}
+    /// True for the top itself.
+    bool Contains(const Node& member);
+
+   private:
+    const Node& top_;
+    const std::size_t& shapeChanges_;
+    std::size_t seen_ = 0;
+    std::unordered_map<const Node*, bool> known_;
+    std::vector<const Node*> path_;
+  };
+
+  /// One pass that turns nodes on or off and runs their hooks, for as long as it lives. Passes may nest.
+  class Activation {
+   public:
+    Activation() : world_(Current()), outer_(std::exchange(world_.activation_, ++world_.activations_)) {}
+    Activation(const Activation&) = delete;
+    Activation& operator=(const Activation&) = delete;
+    ~Activation() { world_.activation_ = outer_; }
+
+   private:
+    World& world_;
+    std::uint64_t outer_;
+  };
+
   /// A node that has its Transform and is not active yet.
   Node& NewNode(std::string name, Node* parent, bool inert);
   void DestroyNode(Node& node);
@@ -133,6 +164,9 @@ class World final : public Context {
   int lastInstanceId_ = 0;
   int lastSceneId_ = 0;
   std::size_t nodesDestroyed_ = 0;
+  std::size_t shapeChanges_ = 0;  ///< Counts the nodes that have been linked to a parent or taken from one.
+  std::uint64_t activations_ = 0;
+  std::uint64_t activation_ = 0;  ///< The one whose hooks run, if any.
 };
 
 }  // namespace engine
