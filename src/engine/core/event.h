@@ -10,7 +10,7 @@ namespace engine {
 
 /// A list of listeners, called in the order they were added. It may be changed or destroyed while it fires: a
 /// firing calls the listeners that were there when it began. A listener's error ends the firing. Adding and removing
-/// one cost a logarithm of the count.
+/// one cost a constant, whatever the count.
 ///
 /// A copy starts with the same listeners and goes its own way; `Share` makes two events one, as two references to
 /// one event would be.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -12,7 +12,7 @@
 namespace engine {
 
 /// Listeners in the order they were added, each with the identity by which it is found again. Adding, finding and
-/// removing one cost a logarithm of the count, and a firing visits each listener once, whatever the count.
+/// removing one cost a constant, and a firing visits each listener once, whatever the count.
 ///
 /// A firing sees the listeners that were there when it began: one added meanwhile waits for the next firing, and one
 /// removed meanwhile is still called. The list may be changed, cleared or destroyed by the listeners it calls.
@@ -89,8 +89,8 @@ class ListenerList {
   /// What a firing holds on to, so that it goes on when the list is cleared or destroyed.
   struct Body {
     std::deque<Entry> entries;
-    std::multimap<CallbackIdentity, std::size_t> index;  ///< The listed entries by identity.
-    std::uint64_t clock = 0;                             ///< Counts removals.
+    std::unordered_multimap<CallbackIdentity, std::size_t, CallbackIdentityHash> index;  ///< The listed ones.
+    std::uint64_t clock = 0;                                                             ///< Counts removals.
     int firings = 0;
 
     /// Removed entries stay while a firing may still call them, and go once they are as many as the listed ones.
@@ -98,7 +98,7 @@ class ListenerList {
       if (firings > 0 || entries.size() < 2 * index.size() + 8) return;
       std::erase_if(entries, [](const Entry& entry) { return entry.removedAt != 0; });
       index.clear();
-      for (std::size_t i = 0; i < entries.size(); ++i) index.emplace_hint(index.end(), entries[i].identity, i);
+      for (std::size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].identity, i);
     }
   };
 

@@ -197,6 +197,9 @@ class Node final : public Object {
   int layer_ = 0;
   int scene_ = 0;                 ///< Read from the root only.
   std::uint64_t turnedOnBy_ = 0;  ///< The activation that last turned it on.
+  // Whether it lies below a node that is being destroyed, as World::TreeMembers last found.
+  mutable std::uint64_t placedBy_ = 0;
+  mutable bool placedBelow_ = false;
   bool inert_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -218,7 +218,7 @@ void World::DestroyNode(Node& node) {
   if (std::exchange(node.dying_, true)) return;
   node.RefreshActive();
   // The hooks may move nodes out of the tree, add to it, or destroy an ancestor and the whole tree with it.
-  TreeMembers members(node, shapeChanges_);
+  TreeMembers members(node);
   for (bool retiredAny = true; retiredAny && node.alive();) {
     retiredAny = false;
     for (const Ref<Component>& component : node.GetComponentsInChildren<Component>(Inactive::Include)) {
@@ -250,22 +250,24 @@ void World::DestroyNode(Node& node) {
 }
 
 bool World::TreeMembers::Contains(const Node& member) {
-  if (std::exchange(seen_, shapeChanges_) != shapeChanges_) known_.clear();
+  if (asking_ == 0 || shape_ != world_.shapeChanges_) {
+    asking_ = ++world_.placements_;
+    shape_ = world_.shapeChanges_;
+  }
   // Up to the top or to a node already placed; the nodes on the way lie where that one does.
   path_.clear();
   bool inside = false;
   for (const Node* at = &member; at; at = at->parent_) {
-    if (at == &top_) {
-      inside = true;
-      break;
-    }
-    if (const auto known = known_.find(at); known != known_.end()) {
-      inside = known->second;
+    if (at == &top_ || at->placedBy_ == asking_) {
+      inside = at == &top_ || at->placedBelow_;
       break;
     }
     path_.push_back(at);
   }
-  for (const Node* passed : path_) known_.emplace(passed, inside);
+  for (const Node* passed : path_) {
+    passed->placedBy_ = asking_;
+    passed->placedBelow_ = inside;
+  }
   return inside;
 }
 

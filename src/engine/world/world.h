@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -107,19 +106,19 @@ class World final : public Context {
     float time;
   };
 
-  /// Says which nodes lie in the tree below `top`, remembering each answer for as long as no node changes its parent,
-  /// so that asking for every node of a tree costs in proportion to the tree.
+  /// Says which nodes lie in the tree below `top`, remembering each answer on the node for as long as no node changes
+  /// its parent, so that asking for every node of a tree costs in proportion to the tree.
   class TreeMembers {
    public:
-    TreeMembers(const Node& top, const std::size_t& shapeChanges) : top_(top), shapeChanges_(shapeChanges) {}
+    explicit TreeMembers(const Node& top) : world_(Current()), top_(top) {}
     /// True for the top itself.
     bool Contains(const Node& member);
 
    private:
+    World& world_;
     const Node& top_;
-    const std::size_t& shapeChanges_;
-    std::size_t seen_ = 0;
-    std::unordered_map<const Node*, bool> known_;
+    std::size_t shape_ = 0;     ///< The count of changes that the answers were given for.
+    std::uint64_t asking_ = 0;  ///< Marks the answers; a nested destruction takes a mark of its own.
     std::vector<const Node*> path_;
   };
 
@@ -165,6 +164,7 @@ class World final : public Context {
   int lastSceneId_ = 0;
   std::size_t nodesDestroyed_ = 0;
   std::size_t shapeChanges_ = 0;  ///< Counts the nodes that have been linked to a parent or taken from one.
+  std::uint64_t placements_ = 0;  ///< Counts the marks that TreeMembers has taken.
   std::uint64_t activations_ = 0;
   std::uint64_t activation_ = 0;  ///< The one whose hooks run, if any.
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -32,7 +32,7 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     Owner owner;
   };
 
-  /// Adding and removing an action cost a logarithm of the count, and a pass a constant for each action.
+  /// Adding and removing an action cost a constant, whatever the count, and so does a pass for each action.
   class Actions {
    public:
     void Add(Entry entry);
@@ -53,7 +53,7 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     void CloseHolesIfIdle();
 
     std::vector<std::optional<Entry>> slots;  ///< A removed action leaves a hole until no pass runs.
-    std::map<engine::CallbackIdentity, std::size_t> places;
+    std::unordered_map<engine::CallbackIdentity, std::size_t, engine::CallbackIdentityHash> places;
     std::vector<Pass*> passes;
   };
 
