@@ -5,47 +5,15 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "engine/script/lua_state.h"
 #include "engine/world/world.h"
 #include "shell/events/host_dispatcher.h"
-#include "shell/timers/global_timer.h"
 
-// The costs of many things at once: each of these takes a hundred times as long for a hundred times as many.
+// The costs of many things at once: the time for each must not grow with their number.
 namespace {
 
 using namespace engine;
 
 constexpr float kFrame = 1.f / 30;
-
-/// Scripts start this many timers, which tick once and are stopped.
-void StartAndStopTimers(benchmark::State& state) {
-  World world;
-  Node::Create().AddComponent<GlobalTimer>();
-  LuaState lua;
-  lua.BindTypes();
-  lua.DoString(R"(
-    ticks = 0
-    local function tick() ticks = ticks + 1 end
-    function Start(count)
-      timers = {}
-      for i = 1, count do
-        timers[i] = ScriptTimer.New()
-        timers[i]:BeginUpdateTimer(0, 0, tick, nil)
-      end
-    end
-    function Stop()
-      for i = 1, #timers do timers[i]:StopTimer() end
-      timers = nil
-    end)");
-  const Value count = static_cast<int>(state.range());
-  for (auto _ : state) {
-    lua.GetGlobal("Start").held()->Call({&count, 1});
-    world.Step(kFrame);
-    lua.GetGlobal("Stop").held()->Call({});
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
-}
-BENCHMARK(StartAndStopTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// This many listeners are added to an event, which fires once, and are removed again, the first ones first.
 void AddFireAndRemoveListeners(benchmark::State& state) {
