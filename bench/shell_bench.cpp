@@ -42,23 +42,55 @@ void ReceiveSmallFrames(benchmark::State& state) {
 }
 BENCHMARK(ReceiveSmallFrames)->RangeMultiplier(4)->Range(256, 16384)->Complexity()->Unit(benchmark::kMicrosecond);
 
+/// A world with the timer hub, and scripts whose function `tick` counts in `ticks`.
+struct TimedScripts {
+  TimedScripts() {
+    Node::Create().AddComponent<GlobalTimer>();
+    lua.BindTypes();
+    lua.DoString("ticks = 0; function tick() ticks = ticks + 1 end");
+  }
+
+  World world;
+  LuaState lua;
+};
+
 /// A frame in which 1,000 timers each call a script function.
 void TickScriptTimers(benchmark::State& state) {
-  World world;
-  Node::Create().AddComponent<GlobalTimer>();
-  LuaState lua;
-  lua.BindTypes();
-  lua.DoString(R"(
-    ticks = 0
-    local function tick() ticks = ticks + 1 end
+  TimedScripts scripts;
+  scripts.lua.DoString(R"(
     for i = 1, 500 do
       ScriptTimer.New():BeginTimerBeat(0, tick)
       ScriptTimer.New():BeginUpdateTimer(0, 0, tick)
     end)");
-  world.Step(kFrame);
-  bench::Measure(state, [&world] { world.Step(kFrame); });
-  state.SetItemsProcessed(lua.GetGlobal("ticks").integer());
+  scripts.world.Step(kFrame);
+  bench::Measure(state, [&scripts] { scripts.world.Step(kFrame); });
+  state.SetItemsProcessed(scripts.lua.GetGlobal("ticks").integer());
 }
 BENCHMARK(TickScriptTimers)->Unit(benchmark::kMicrosecond);
+
+/// Scripts start this many timers, which tick once and are stopped. The time for each must not grow with their number.
+void StartAndStopTimers(benchmark::State& state) {
+  TimedScripts scripts;
+  scripts.lua.DoString(R"(
+    function Start(count)
+      timers = {}
+      for i = 1, count do
+        timers[i] = ScriptTimer.New()
+        timers[i]:BeginUpdateTimer(0, 0, tick, nil)
+      end
+    end
+    function Stop()
+      for i = 1, #timers do timers[i]:StopTimer() end
+      timers = nil
+    end)");
+  const Value count = static_cast<int>(state.range());
+  for (auto _ : state) {
+    scripts.lua.GetGlobal("Start").held()->Call({&count, 1});
+    scripts.world.Step(kFrame);
+    scripts.lua.GetGlobal("Stop").held()->Call({});
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(StartAndStopTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

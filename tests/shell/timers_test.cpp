@@ -1,3 +1,6 @@
+#include <map>
+
+#include "shell/timers/global_timer.h"
 #include "shell/timers/next_frame_call_back.h"
 #include "support/shell_test.h"
 
@@ -83,6 +86,63 @@ TEST_F(Timers, NextFrameCallsRunOnceInOrder) {
       "ab..");
   EXPECT_THAT(Lua("return ScriptTimer.SystemTimeToString(true, false, true)").text(),
               MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
+}
+
+// A pass walks the hub's list as it stands: one added meanwhile is called in the same pass, and when the running one
+// or one before it goes, the next one misses the frame.
+TEST_F(Timers, TheHubsPassesKeepTheirOrderWhileItsListChanges) {
+  struct Case {
+    const char* reactions;  ///< Pairs of the running action and what it does: -A removes A, +E adds E.
+    const char* heard;      ///< In two frames, with a dot after each.
+  };
+  const Case cases[] = {
+      {"", "ABCD.ABCD."},       {"B-B", "ABD.ACD."},           {"B-A", "ABD.BCD."},      {"B-C", "ABD.ABD."},
+      {"B+E", "ABCDE.ABCDE."},  {"B-AB-C", "AB.BD."},          {"D-AD+E", "ABCD.BCDE."}, {"A-BA-CA-DA+E", "AE.AE."},
+      {"C-CC+C", "ABCC.ABDC."}, {"A+EA-AA+A", "ACDEA.BCDEA."},
+  };
+  GlobalTimer& hub = *GlobalTimer::Instance();
+  for (const Case& test : cases) {
+    std::map<char, GlobalTimer::UPDATE> actions;
+    std::string heard;
+    bool first = true;
+    for (const char name : std::string_view("ABCDE")) {
+      actions[name] = [&, name](float) {
+        heard += name;
+        if (!first) return;
+        for (std::string_view rest = test.reactions; !rest.empty(); rest.remove_prefix(3)) {
+          if (rest[0] != name) continue;
+          if (rest[1] == '+') hub.AddUpdateAction(actions[rest[2]]);
+          if (rest[1] == '-') hub.RemoveUpdateAction(actions[rest[2]]);
+        }
+      };
+    }
+    for (const char name : std::string_view("ABCD")) hub.AddUpdateAction(actions[name]);
+    for (int frame = 0; frame < 2; ++frame) {
+      Step();
+      heard += '.';
+      first = false;
+    }
+    EXPECT_EQ(heard, test.heard) << test.reactions;
+    for (const auto& [name, action] : actions) hub.RemoveUpdateAction(action);
+  }
+}
+
+// Each addition used to look through every listed action, so that this many took minutes to start.
+TEST_F(Timers, ManyTimersStartAndStopInTimeInProportionToTheirCount) {
+  constexpr int kCount = 200'000;
+  Lua(R"(timers, ticks = {}, 0
+    local function tick() ticks = ticks + 1 end
+    for i = 1, )" +
+      std::to_string(kCount) + R"( do
+      timers[i] = ScriptTimer.New()
+      timers[i]:BeginUpdateTimer(0, 0, tick, nil)
+    end)");
+  Step();
+  EXPECT_EQ(Lua("return ticks"), engine::Value(kCount));
+  Lua("for i = 1, #timers, 2 do timers[i]:StopTimer() end; ticks = 0");
+  Step();
+  EXPECT_EQ(Lua("return ticks"), engine::Value(kCount / 2));
+  Lua("for i = 2, #timers, 2 do timers[i]:StopTimer() end; timers = nil");
 }
 
 }  // namespace

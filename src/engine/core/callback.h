@@ -21,6 +21,15 @@ struct CallbackIdentity {
   auto operator<=>(const CallbackIdentity&) const = default;
 };
 
+/// For callbacks that key a hash map.
+struct CallbackIdentityHash {
+  std::size_t operator()(const CallbackIdentity& identity) const {
+    std::size_t hash = std::hash<const void*>()(identity.target);
+    for (const std::uintptr_t part : identity.method) hash = hash * 31 + std::hash<std::uintptr_t>()(part);
+    return hash;
+  }
+};
+
 template <class Signature = void()>
 class Callback;
 

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/listener_list.h"
 
 namespace engine {
 
 /// A list of listeners, called in the order they were added. It may be changed or destroyed while it fires: a
-/// firing calls the listeners that were there when it began. A listener's error ends the firing.
+/// firing calls the listeners that were there when it began. A listener's error ends the firing. Adding and removing
+/// one cost a constant, whatever the count.
 ///
 /// A copy starts with the same listeners and goes its own way; `Share` makes two events one, as two references to
 /// one event would be.
@@ -36,40 +38,37 @@ class Event {
 
   void Add(Listener listener) {
     if (!listener) return;
-    List changed = listeners();
-    changed.push_back(std::move(listener));
-    Store(std::move(changed));
+    const CallbackIdentity identity = listener.identity();
+    Open().Add(identity, std::move(listener));
   }
 
   /// Removes every entry that equals `listener`.
   void Remove(const Listener& listener) {
-    List changed = listeners();
-    std::erase(changed, listener);
-    Store(std::move(changed));
+    if (shared_) shared_->listeners.Remove(listener.identity());
   }
 
   void Clear() {
-    if (shared_) shared_->listeners.reset();
+    if (shared_) shared_->listeners.Clear();
   }
-  bool empty() const { return !shared_ || !shared_->listeners; }
-  std::vector<Listener> listeners() const { return empty() ? List() : *shared_->listeners; }
+  bool empty() const { return !shared_ || shared_->listeners.empty(); }
+  std::vector<Listener> listeners() const { return shared_ ? shared_->listeners.items() : std::vector<Listener>(); }
 
   void operator()(Args... args) const {
-    if (const auto firing = shared_ ? shared_->listeners : nullptr) {
-      for (const Listener& listener : *firing) listener(args...);
+    // Held, since a listener may destroy this event.
+    if (const std::shared_ptr<Shared> shared = shared_) {
+      shared->listeners.Fire([&](const Listener& listener) { listener(args...); });
     }
   }
 
  private:
-  using List = std::vector<Listener>;
   /// What the events that share one another hold in common.
   struct Shared {
-    std::shared_ptr<const List> listeners;
+    ListenerList<Listener> listeners;
   };
 
-  void Store(List list) {
+  ListenerList<Listener>& Open() {
     if (!shared_) shared_ = std::make_shared<Shared>();
-    shared_->listeners = list.empty() ? nullptr : std::make_shared<const List>(std::move(list));
+    return shared_->listeners;
   }
 
   std::shared_ptr<Shared> shared_;

@@ -3,6 +3,8 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/loaders.h"
 #include "engine/core/data.h"
@@ -58,6 +60,36 @@ std::string NavDataOf(const ResourceFile& file) {
   return data;
 }
 
+/// The polygon nearest to a point, measured as the search for the nearest polygon measures it: a point over a
+/// polygon and within a climb of it is on it.
+class NearestPolygon final : public dtPolyQuery {
+ public:
+  NearestPolygon(const dtNavMeshQuery& query, Vector3 point) : query_(query), point_(point) {}
+
+  void process(const dtMeshTile* tile, dtPoly** /*polygons*/, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      Vector3 closest;
+      bool over = false;
+      query_.closestPointOnPoly(refs[i], &point_.x, &closest.x, &over);
+      const Vector3 apart = point_ - closest;
+      const float climb = std::abs(apart.y) - tile->header->walkableClimb;
+      const float measure = over ? (climb > 0 ? climb * climb : 0) : Dot(apart, apart);
+      if (measure < nearest_) {
+        nearest_ = measure;
+        found_ = NavPoint{closest, refs[i]};
+      }
+    }
+  }
+
+  std::optional<NavPoint> found() const { return found_; }
+
+ private:
+  const dtNavMeshQuery& query_;
+  Vector3 point_;
+  float nearest_ = std::numeric_limits<float>::max();
+  std::optional<NavPoint> found_;
+};
+
 }  // namespace
 
 NavMesh::NavMesh(std::string data)
@@ -66,6 +98,17 @@ NavMesh::NavMesh(std::string data)
   if (data_.size() < sizeof(dtMeshHeader) || dtStatusFailed(mesh_->init(bytes, static_cast<int>(data_.size()), 0)) ||
       dtStatusFailed(query_->init(mesh_.get(), kMostSearchNodes))) {
     throw ContentError("it is no navigation mesh");
+  }
+  low_ = Vector3::One() * std::numeric_limits<float>::max();
+  high_ = -low_;
+  const dtNavMesh& mesh = *mesh_;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (!tile || !tile->header) continue;
+    for (int axis = 0; axis < 3; ++axis) {
+      low_[axis] = std::min(low_[axis], tile->header->bmin[axis]);
+      high_[axis] = std::max(high_[axis], tile->header->bmax[axis]);
+    }
   }
 }
 
@@ -84,10 +127,20 @@ std::shared_ptr<Resource> NavMesh::Load(const ResourceFile& file) {
 
 std::optional<NavPoint> NavMesh::Nearest(Vector3 point, float maxDistance) const {
   if (!InRange(point) || !(maxDistance >= 0)) return std::nullopt;
-  const Vector3 extents = Vector3::One() * std::min(maxDistance, 2 * kFarthest);
-  NavPoint found;
-  query_->findNearestPoly(&point.x, &extents.x, &kEverywhere, &found.polygon, &found.position.x);
-  if (!found.polygon || Distance(point, found.position) > maxDistance) return std::nullopt;
+  // Only the part of the box round the point that the mesh covers is searched, since the search visits every cell of
+  // the mesh's grid in it: a far reach then costs no more than one that covers the mesh.
+  const float reach = std::min(maxDistance, 2 * kFarthest);
+  Vector3 low, high;
+  for (int axis = 0; axis < 3; ++axis) {
+    low[axis] = std::max(point[axis] - reach, low_[axis]);
+    high[axis] = std::min(point[axis] + reach, high_[axis]);
+    if (!(low[axis] <= high[axis])) return std::nullopt;
+  }
+  const Vector3 centre = (low + high) * 0.5f, extents = (high - low) * 0.5f;
+  NearestPolygon nearest(*query_, point);
+  query_->queryPolygons(&centre.x, &extents.x, &kEverywhere, &nearest);
+  const std::optional<NavPoint> found = nearest.found();
+  if (!found || Distance(point, found->position) > maxDistance) return std::nullopt;
   return found;
 }
 

@@ -49,6 +49,7 @@ class NavMesh : public Resource {
   std::string data_;
   std::unique_ptr<dtNavMesh> mesh_;
   std::unique_ptr<dtNavMeshQuery> query_;
+  Vector3 low_, high_;  ///< The corners of the box that holds every tile.
 };
 
 }  // namespace engine

@@ -126,7 +126,9 @@ Node& Node::root() {
 void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   if (!alive()) ThrowNullReference();
   if (parent.get() == parent_) return;
-  if (parent && parent->IsChildOf(*this)) throw ArgumentError("'" + name + "' cannot be put below itself");
+  // Only a node with children needs the walk up, so that a chain grows by its bottom in time in proportion to it.
+  const bool belowItself = parent && (parent.get() == this || (!children_.empty() && parent->IsChildOf(*this)));
+  if (belowItself) throw ArgumentError("'" + name + "' cannot be put below itself");
   if (parent && parent->inert_ != inert_) throw ArgumentError("a template's nodes and a scene's cannot be mixed");
 
   const Ref<Node> former = parent_;
@@ -248,6 +250,7 @@ std::vector<Node*>& Node::Siblings() const {
 void Node::Link(Node* parent) {
   parent_ = parent;
   Siblings().push_back(this);
+  ++World::Current().shapeChanges_;
 }
 
 void Node::Unlink() {
@@ -255,13 +258,19 @@ void Node::Unlink() {
   std::vector<Node*>& siblings = Siblings();
   siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
   parent_ = nullptr;
+  ++World::Current().shapeChanges_;
 }
 
 void Node::RefreshActive() {
   // Every flag is right before the first hook runs.
   std::vector<Ref<Component>> affected;
+  const World::Activation activation;
   MarkActive(affected);
   Component::RefreshAll(affected);
+}
+
+bool Node::turningOn() const {
+  return activeInHierarchy_ && turnedOnBy_ != 0 && turnedOnBy_ == World::Current().activation_;
 }
 
 void Node::MarkActive(std::vector<Ref<Component>>& affected) {
@@ -272,6 +281,7 @@ void Node::MarkActive(std::vector<Ref<Component>>& affected) {
     const bool active =
         node.activeSelf_ && !node.inert_ && !node.dying_ && (!node.parent_ || node.parent_->activeInHierarchy_);
     if (std::exchange(node.activeInHierarchy_, active) == active) continue;
+    if (active) node.turnedOnBy_ = World::Current().activation_;
     for (const auto& component : node.components().subspan(1)) affected.emplace_back(*component);
     node.PushChildren(pending, Inactive::Include);
   }

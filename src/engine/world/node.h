@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,6 +52,9 @@ class Node final : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Runs the hooks of the whole subtree before it returns, parents first.
   void SetActive(bool active);
+  /// True while the hooks run of the activation that turned this node on: nothing below it ran before, and what
+  /// starts below it starts after its own components.
+  bool turningOn() const;
 
   /// The tree whose root this node is stays when a scene replaces the others.
   void KeepAcrossScenes();
@@ -191,7 +195,11 @@ class Node final : public Object {
   std::size_t slot_ = 0;  ///< Its place in the world's list of nodes.
   int instanceId_ = 0;
   int layer_ = 0;
-  int scene_ = 0;  ///< Read from the root only.
+  int scene_ = 0;                 ///< Read from the root only.
+  std::uint64_t turnedOnBy_ = 0;  ///< The activation that last turned it on.
+  // Whether it lies below a node that is being destroyed, as World::TreeMembers last found.
+  mutable std::uint64_t placedBy_ = 0;
+  mutable bool placedBelow_ = false;
   bool inert_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

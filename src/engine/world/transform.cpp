@@ -1,5 +1,8 @@
 #include "engine/world/transform.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/world/node.h"
 
@@ -95,9 +98,24 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Transform* above = ParentPose();
-  const Vector3 inParent = above ? above->InverseTransformPoint(world) : world;
-  return Unscale(localRotation_.inverse() * (inParent - localPosition_), localScale_);
+  // From the top down, with a list of its own, since a chain of nodes may be deeper than the call stack. A shallow
+  // one fits in the array.
+  std::array<const Transform*, 32> near{};
+  std::vector<const Transform*> far;
+  std::size_t depth = 0;
+  for (const Transform* at = this; at; at = at->ParentPose(), ++depth) {
+    if (depth < near.size()) {
+      near[depth] = at;
+    } else {
+      far.push_back(at);
+    }
+  }
+  Vector3 point = world;
+  for (std::size_t level = depth; level-- > 0;) {
+    const Transform& at = level < near.size() ? *near[level] : *far[level - near.size()];
+    point = Unscale(at.localRotation_.inverse() * (point - at.localPosition_), at.localScale_);
+  }
+  return point;
 }
 
 Ref<Transform> Transform::parent() const { return node().parent_ ? &node().parent_->transform() : nullptr; }

@@ -167,6 +167,7 @@ void World::OpenScene(std::string name, const Node& content, LoadSceneMode mode)
   cloner.CopyFields();
 
   // Every root counts as active before the first hook runs, so that a hook can use any of them.
+  const Activation activation;
   std::vector<Ref<Component>> components;
   for (const Ref<Node>& root : roots) root->MarkActive(components);
   // A scene's component that refuses to be created is the engine's to report.
@@ -217,10 +218,11 @@ void World::DestroyNode(Node& node) {
   if (std::exchange(node.dying_, true)) return;
   node.RefreshActive();
   // The hooks may move nodes out of the tree, add to it, or destroy an ancestor and the whole tree with it.
+  TreeMembers members(node);
   for (bool retiredAny = true; retiredAny && node.alive();) {
     retiredAny = false;
     for (const Ref<Component>& component : node.GetComponentsInChildren<Component>(Inactive::Include)) {
-      if (!component || component->retired_ || !component->node().IsChildOf(node)) continue;
+      if (!component || component->retired_ || !members.Contains(component->node())) continue;
       retiredAny |= component->created_;
       component->Retire();
     }
@@ -245,6 +247,28 @@ void World::DestroyNode(Node& node) {
     ++nodesDestroyed_;
   }
   if (parent) parent->Notify(&Component::OnChildrenChanged);
+}
+
+bool World::TreeMembers::Contains(const Node& member) {
+  if (asking_ == 0 || shape_ != world_.shapeChanges_) {
+    asking_ = ++world_.placements_;
+    shape_ = world_.shapeChanges_;
+  }
+  // Up to the top or to a node already placed; the nodes on the way lie where that one does.
+  path_.clear();
+  bool inside = false;
+  for (const Node* at = &member; at; at = at->parent_) {
+    if (at == &top_ || at->placedBy_ == asking_) {
+      inside = at == &top_ || at->placedBelow_;
+      break;
+    }
+    path_.push_back(at);
+  }
+  for (const Node* passed : path_) {
+    passed->placedBy_ = asking_;
+    passed->placedBelow_ = inside;
+  }
+  return inside;
 }
 
 void World::DestroyComponent(Component& component) {

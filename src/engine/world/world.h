@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -105,6 +106,35 @@ class World final : public Context {
     float time;
   };
 
+  /// Says which nodes lie in the tree below `top`, remembering each answer on the node for as long as no node changes
+  /// its parent, so that asking for every node of a tree costs in proportion to the tree.
+  class TreeMembers {
+   public:
+    explicit TreeMembers(const Node& top) : world_(Current()), top_(top) {}
+    /// True for the top itself.
+    bool Contains(const Node& member);
+
+   private:
+    World& world_;
+    const Node& top_;
+    std::size_t shape_ = 0;     ///< The count of changes that the answers were given for.
+    std::uint64_t asking_ = 0;  ///< Marks the answers; a nested destruction takes a mark of its own.
+    std::vector<const Node*> path_;
+  };
+
+  /// One pass that turns nodes on or off and runs their hooks, for as long as it lives. Passes may nest.
+  class Activation {
+   public:
+    Activation() : world_(Current()), outer_(std::exchange(world_.activation_, ++world_.activations_)) {}
+    Activation(const Activation&) = delete;
+    Activation& operator=(const Activation&) = delete;
+    ~Activation() { world_.activation_ = outer_; }
+
+   private:
+    World& world_;
+    std::uint64_t outer_;
+  };
+
   /// A node that has its Transform and is not active yet.
   Node& NewNode(std::string name, Node* parent, bool inert);
   void DestroyNode(Node& node);
@@ -133,6 +163,10 @@ class World final : public Context {
   int lastInstanceId_ = 0;
   int lastSceneId_ = 0;
   std::size_t nodesDestroyed_ = 0;
+  std::size_t shapeChanges_ = 0;  ///< Counts the nodes that have been linked to a parent or taken from one.
+  std::uint64_t placements_ = 0;  ///< Counts the marks that TreeMembers has taken.
+  std::uint64_t activations_ = 0;
+  std::uint64_t activation_ = 0;  ///< The one whose hooks run, if any.
 };
 
 }  // namespace engine

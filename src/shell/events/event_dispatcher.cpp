@@ -1,7 +1,5 @@
 #include "shell/events/event_dispatcher.h"
 
-#include <algorithm>
-
 namespace GameEvent {
 
 void EventDispatcher::RemoveEventListeners(std::optional<std::string_view> name) {
@@ -13,29 +11,18 @@ void EventDispatcher::RemoveEventListeners(std::optional<std::string_view> name)
 }
 
 bool EventDispatcher::HasEventListener(std::string_view name) const {
-  const Listeners listeners = Find(name);
-  return listeners && !listeners->empty();
-}
-
-EventDispatcher::Listeners EventDispatcher::Find(std::string_view name) const {
   const auto found = mEventListeners.find(name);
-  return found == mEventListeners.end() ? nullptr : found->second;
+  return found != mEventListeners.end() && !found->second.empty();
 }
 
 void EventDispatcher::RegisterEventListener(std::string_view name, Listener listener) {
-  Listeners& stored = mEventListeners[std::string(name)];
-  auto changed = stored ? *stored : std::vector<Listener>();
-  if (std::ranges::count(changed, listener) > 0) return;
-  changed.push_back(std::move(listener));
-  stored = std::make_shared<const std::vector<Listener>>(std::move(changed));
+  Listeners& listed = mEventListeners[std::string(name)];
+  if (!listed.Contains(listener.identity)) listed.Add(listener.identity, std::move(listener.callback));
 }
 
 void EventDispatcher::DeleteEventListener(std::string_view name, const Listener& listener) {
   const auto found = mEventListeners.find(name);
-  if (found == mEventListeners.end()) return;
-  auto changed = *found->second;
-  std::erase(changed, listener);
-  found->second = std::make_shared<const std::vector<Listener>>(std::move(changed));
+  if (found != mEventListeners.end()) found->second.Remove(listener.identity);
 }
 
 }  // namespace GameEvent

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/listener_list.h"
 
 namespace GameEvent {
 
@@ -36,24 +37,21 @@ class EventDispatcher {
 
   template <class... Args>
   void Dispatch(std::string_view name, const Args&... arguments) const {
-    const auto listeners = Find(name);
-    if (!listeners) return;
-    for (const Listener& listener : *listeners) {
-      if (const auto* callback = std::any_cast<EventCallback<Args...>>(&listener.callback)) (*callback)(arguments...);
-    }
+    const auto found = mEventListeners.find(name);
+    if (found == mEventListeners.end()) return;
+    found->second.Fire([&](const std::any& listener) {
+      if (const auto* callback = std::any_cast<EventCallback<Args...>>(&listener)) (*callback)(arguments...);
+    });
   }
 
  private:
   struct Listener {
     engine::CallbackIdentity identity;
     std::any callback;
-
-    bool operator==(const Listener& other) const { return identity == other.identity; }
   };
-  /// A list is replaced and never changed, so a running dispatch keeps its own.
-  using Listeners = std::shared_ptr<const std::vector<Listener>>;
+  /// A running dispatch keeps the list it began with, even when the name's listeners are all removed.
+  using Listeners = engine::ListenerList<std::any>;
 
-  Listeners Find(std::string_view name) const;
   void RegisterEventListener(std::string_view name, Listener listener);
   void DeleteEventListener(std::string_view name, const Listener& listener);
 

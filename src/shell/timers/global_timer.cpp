@@ -2,27 +2,68 @@
 
 #include <algorithm>
 
+#include "engine/core/scope_exit.h"
 #include "engine/world/clock.h"
 
 void GlobalTimer::Actions::Add(Entry entry) {
-  const auto listed = std::ranges::find(entries, entry.action, &Entry::action);
-  if (listed == entries.end()) {
-    entries.push_back(std::move(entry));
-  } else {
+  const auto [place, added] = places.try_emplace(entry.action.identity(), slots.size());
+  if (!added) {
     // The equal one may be left over from a dead object at the same address.
-    std::swap(*listed, entry);
+    std::swap(*slots[place->second], entry);
+    return;
+  }
+  slots.emplace_back(std::move(entry));
+  for (Pass* pass : passes) {
+    if (pass->owed > 0 && pass->next == slots.size() - 1) {
+      --pass->owed;
+      pass->next = slots.size();
+    }
   }
 }
 
 void GlobalTimer::Actions::Remove(const UPDATE& action) {
-  const auto listed = std::ranges::find(entries, action, &Entry::action);
-  if (listed != entries.end()) entries.erase(listed);
+  const auto place = places.find(action.identity());
+  if (place == places.end()) return;
+  const std::size_t removed = place->second;
+  places.erase(place);
+  slots[removed].reset();
+  CloseUpBehind(removed);
+  CloseHolesIfIdle();
+}
+
+void GlobalTimer::Actions::CloseUpBehind(std::size_t removed) {
+  for (Pass* pass : passes) {
+    if (removed >= pass->next) continue;
+    ++pass->owed;
+    PassOver(*pass);
+  }
+}
+
+void GlobalTimer::Actions::PassOver(Pass& pass) const {
+  while (pass.owed > 0 && pass.next < slots.size()) {
+    if (slots[pass.next++]) --pass.owed;
+  }
+}
+
+void GlobalTimer::Actions::CloseHolesIfIdle() {
+  if (!passes.empty() || slots.size() < 2 * places.size() + 8) return;
+  std::erase_if(slots, [](const std::optional<Entry>& slot) { return !slot; });
+  places.clear();
+  for (std::size_t i = 0; i < slots.size(); ++i) places.emplace(slots[i]->action.identity(), i);
 }
 
 void GlobalTimer::Actions::Run() {
   const float deltaTime = engine::Time().deltaTime();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry running = entries[i];
+  Pass pass;
+  passes.push_back(&pass);
+  const engine::ScopeExit done([this] {
+    passes.pop_back();
+    CloseHolesIfIdle();
+  });
+  while (pass.next < slots.size()) {
+    const std::optional<Entry>& slot = slots[pass.next++];
+    if (!slot) continue;
+    const Entry running = *slot;
     running.action(deltaTime);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -30,6 +32,7 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     Owner owner;
   };
 
+  /// Adding and removing an action cost a constant, whatever the count, and so does a pass for each action.
   class Actions {
    public:
     void Add(Entry entry);
@@ -37,7 +40,21 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     void Run();
 
    private:
-    std::vector<Entry> entries;
+    /// Where a running pass stands: the places before `next` are behind it. `owed` counts the actions still to be
+    /// passed over, when one behind it was removed and no later one was there to take its turn.
+    struct Pass {
+      std::size_t next = 0;
+      std::size_t owed = 0;
+    };
+
+    /// Each pass that is running passes over the next action, as if the list had closed up over a removed one.
+    void CloseUpBehind(std::size_t removed);
+    void PassOver(Pass& pass) const;
+    void CloseHolesIfIdle();
+
+    std::vector<std::optional<Entry>> slots;  ///< A removed action leaves a hole until no pass runs.
+    std::unordered_map<engine::CallbackIdentity, std::size_t, engine::CallbackIdentityHash> places;
+    std::vector<Pass*> passes;
   };
 
   void OnUpdate() override { _updateList.Run(); }

@@ -34,27 +34,40 @@ struct Listeners {
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
   std::vector<std::pair<BaseFunc, ListenerFunc>> wrappers;
   std::map<Attachment, Attached> attached;
+  /// How many attachments each listener has.
+  std::map<CallbackIdentity, std::size_t> attachments;
+  /// The destroyed targets are looked for once the attachments have grown to this many, twice as many as the last
+  /// look left, so that looking costs a constant for each addition.
+  std::size_t nextLook = 0;
 };
 
 Listeners& Maps() { return State<Listeners>(); }
 
-bool IsAttached(const Listeners& maps, CallbackIdentity listener) {
-  return std::ranges::any_of(maps.attached,
-                             [listener](const auto& entry) { return std::get<2>(entry.first) == listener; });
+void Attach(Listeners& maps, const Attachment& where, Attached what) {
+  const auto [entry, added] = maps.attached.insert_or_assign(where, std::move(what));
+  if (added) ++maps.attachments[std::get<2>(where)];
 }
 
-/// Lets go of the adapters of destroyed targets, and of the listeners that are attached nowhere else: each holds a
-/// script function, and with it whatever that function refers to.
-void ForgetDestroyedTargets(Listeners& maps) {
-  std::vector<CallbackIdentity> detached;
-  std::erase_if(maps.attached, [&detached](const auto& entry) {
-    if (entry.second.target.alive()) return false;
-    detached.push_back(std::get<2>(entry.first));
-    return true;
-  });
-  for (const CallbackIdentity listener : detached) {
-    if (!IsAttached(maps, listener)) maps.functions.erase(listener);
+/// Lets go of the attachment, and of its listener when that is attached nowhere else: each holds a script function,
+/// and with it whatever that function refers to.
+std::map<Attachment, Attached>::iterator Detach(Listeners& maps, std::map<Attachment, Attached>::iterator entry) {
+  const CallbackIdentity listener = std::get<2>(entry->first);
+  const auto next = maps.attached.erase(entry);
+  const auto count = maps.attachments.find(listener);
+  if (count != maps.attachments.end() && --count->second == 0) {
+    maps.attachments.erase(count);
+    maps.functions.erase(listener);
   }
+  return next;
+}
+
+/// Lets go of the adapters of destroyed targets.
+void ForgetDestroyedTargets(Listeners& maps) {
+  if (maps.attached.size() < maps.nextLook) return;
+  for (auto entry = maps.attached.begin(); entry != maps.attached.end();) {
+    entry = entry->second.target.alive() ? std::next(entry) : Detach(maps, entry);
+  }
+  maps.nextLook = std::max<std::size_t>(2 * maps.attached.size(), 1);
 }
 
 /// The adapter, in the kind of the slot, that calls `func` with the event as base data.
@@ -165,7 +178,7 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
   ForgetDestroyedTargets(maps);
   const auto wrapper = std::ranges::find(maps.wrappers, func, &std::pair<BaseFunc, ListenerFunc>::first);
   if (wrapper != maps.wrappers.end()) {
-    maps.attached[{target->lifetime().key(), type, wrapper->second.identity()}] = {target->lifetime(), *adapter};
+    Attach(maps, {target->lifetime().key(), type, wrapper->second.identity()}, {target->lifetime(), *adapter});
   }
   UpdateRegLuaFunc(func, AsBase(*adapter));
 }
@@ -195,10 +208,9 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
   const auto attached = maps.attached.find({target->lifetime().key(), type, f.identity()});
   if (attached == maps.attached.end()) return;
   const Adapter adapter = attached->second.adapter;
-  maps.attached.erase(attached);
+  Detach(maps, attached);
   WithSlot(*relay, type, [&](auto& slot) {
     using Slot = std::remove_cvref_t<decltype(slot)>;
     if (const auto* held = std::get_if<Slot>(&adapter)) slot -= *held;
   });
-  if (!IsAttached(maps, f.identity())) maps.functions.erase(f.identity());
 }

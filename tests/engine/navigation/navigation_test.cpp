@@ -43,6 +43,26 @@ TEST_F(NavigationTest, FindsTheNearestPointWithinADistance) {
   EXPECT_FALSE(Navigation::Nearest({-5, 0, 0}, 4));
 }
 
+// The search used to visit every cell of the mesh's grid within the reach, which for these took minutes.
+TEST_F(NavigationTest, AnyReachAnswersAtOnce) {
+  const struct {
+    Vector3 from;
+    float reach;
+    std::optional<Vector3> nearest;
+  } cases[] = {
+      {{-14, 0, 0}, 1e9f, Vector3{-9.6f, 0, 0}}, {{-14, 0, 0}, kInfinity, Vector3{-9.6f, 0, 0}},
+      {{-5, 3, 0}, 1e6f, Vector3{-5, 0, 0}},     {{9e5f, 40, 0}, kInfinity, Vector3{17.6f, 0, 0}},
+      {{9e5f, 40, 0}, 1e3f, std::nullopt},       {{-5, 3, 0}, NAN, std::nullopt},
+  };
+  for (const auto& test : cases) {
+    const auto found = Navigation::Nearest(test.from, test.reach);
+    ASSERT_EQ(found.has_value(), test.nearest.has_value()) << test.from.x << " " << test.reach;
+    if (found) {
+      EXPECT_THAT(*found, Near(*test.nearest, 0.25f)) << test.from.x << " " << test.reach;
+    }
+  }
+}
+
 TEST_F(NavigationTest, APathGoesRoundTheWallOrAsNearAsItCan) {
   NavPath path;
   ASSERT_TRUE(Navigation::FindPath({-5, 0, 0}, {5, 0, 0}, path));

@@ -20,7 +20,10 @@ class CanvasGroup final : public Widget {
   float AlphaBelow(float above) const { return Clamp01(alpha) * (ignoreParentGroups_ ? 1 : above); }
 
  private:
-  void OnEnable() override { TellWidgets(); }
+  /// The widgets below a node that is being turned on start after the group, and read its state themselves.
+  void OnEnable() override {
+    if (!node().turningOn()) TellWidgets();
+  }
   void OnDisable() override { TellWidgets(); }
   void Offer(CanvasParts& parts) override;
   void TellWidgets();

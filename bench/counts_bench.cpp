@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/world/world.h"
+#include "shell/events/host_dispatcher.h"
+
+// The costs of many things at once: the time for each must not grow with their number.
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.f / 30;
+
+/// This many listeners are added to an event, which fires once, and are removed again, the first ones first.
+void AddFireAndRemoveListeners(benchmark::State& state) {
+  World world;
+  std::vector<Event<int&>::Listener> listeners;
+  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([](int& calls) { ++calls; });
+  for (auto _ : state) {
+    Event<int&> event;
+    for (const auto& listener : listeners) event.Add(listener);
+    int calls = 0;
+    event(calls);
+    for (const auto& listener : listeners) event.Remove(listener);
+    benchmark::DoNotOptimize(calls);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(AddFireAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The same for the listeners of one name on the run's dispatcher.
+void AddDispatchAndRemoveListeners(benchmark::State& state) {
+  World world;
+  using namespace GameEvent;
+  std::vector<EventCallback<int>> listeners;
+  int calls = 0;
+  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([&calls](int) { ++calls; });
+  for (auto _ : state) {
+    for (const auto& listener : listeners) HostDispatcher::AddEventListener("bench", listener);
+    HostDispatcher::Dispatch("bench", 1);
+    for (const auto& listener : listeners) HostDispatcher::RemoveEventListener("bench", listener);
+  }
+  benchmark::DoNotOptimize(calls);
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(AddDispatchAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// A chain of this many nodes, each with a component of its own besides its Transform, is destroyed at once. Only
+/// the destruction is timed.
+void DestroyChain(benchmark::State& state) {
+  World world;
+  State<Logger>().SetEnabled(false);
+  class Part : public Component {};
+  for (auto _ : state) {
+    state.PauseTiming();
+    Node& top = Node::Create("top");
+    Node* bottom = &top;
+    for (std::int64_t level = 1; level < state.range(); ++level) {
+      Node& next = Node::Create("link");
+      next.SetParent(bottom, Keep::LocalPose);
+      next.AddComponent<Part>();
+      bottom = &next;
+    }
+    state.ResumeTiming();
+    DestroyImmediate(&top);
+    world.Step(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(DestroyChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Child;
+using testing_support::Near;
+
+/// The hooks of Counted that have run, across worlds.
+struct HookCounts {
+  int enabled = 0;
+  int destroyed = 0;
+} counts;
+
+class Counted : public Component {
+  void OnEnable() override { ++counts.enabled; }
+  void OnDestroy() override { ++counts.destroyed; }
+};
+
+// Deep enough that walking up from every node, or a call a level, takes minutes or ends the program.
+constexpr int kDepth = 64'000;
+
+class DeepTree : public testing_support::WorldTest {
+ protected:
+  DeepTree() { counts = {}; }
+
+  /// A chain of nodes, each with a Counted, and its deepest node.
+  static Node& Chain(Node& top, int depth) {
+    Node* deepest = &top;
+    top.AddComponent<Counted>();
+    for (int level = 1; level < depth; ++level) {
+      Node& next = Node::Create("link");
+      next.SetParent(deepest, Keep::LocalPose);
+      next.transform().SetLocalPosition({0, 1, 0});
+      next.AddComponent<Counted>();
+      deepest = &next;
+    }
+    return *deepest;
+  }
+};
+
+TEST_F(DeepTree, AChainIsDestroyedWithEveryHookInTimeInProportionToItsDepth) {
+  Node& top = Node::Create("top");
+  Chain(top, kDepth);
+  EXPECT_EQ(counts.enabled, kDepth);
+  DestroyImmediate(&top);
+  EXPECT_EQ(counts.destroyed, kDepth);
+  EXPECT_EQ(world().nodeCount(), 0u);
+}
+
+TEST_F(DeepTree, AHookThatMovesNodesOutOfTheDoomedTreeSavesThem) {
+  struct Rescuer : Component {
+    Ref<Node> saved;
+    void OnDestroy() override { saved->SetParent(nullptr); }
+  };
+  Node& top = Node::Create("top");
+  Node& middle = Child("middle", top);
+  Node& saved = Child("saved", middle);
+  saved.AddComponent<Counted>();
+  const Ref<Node> lost = &Child("lost", middle);
+  lost->AddComponent<Counted>();
+  middle.AddComponent<Rescuer>().saved = &saved;
+  DestroyImmediate(&top);
+  EXPECT_EQ(counts.destroyed, 1);
+  EXPECT_TRUE(saved.alive());
+  EXPECT_FALSE(saved.parent());
+  EXPECT_FALSE(lost);
+}
+
+TEST_F(DeepTree, TheDeepestNodeOfAChainIsPlacedInTheWorld) {
+  Node& top = Node::Create("top");
+  Transform& deepest = Chain(top, kDepth).transform();
+  EXPECT_THAT(deepest.position(), Near({0, kDepth - 1.f, 0}, 1));
+  deepest.SetPosition({3, 2, 1});
+  EXPECT_THAT(deepest.localPosition(), Near({3, 3 - kDepth, 1}, 1));
+  EXPECT_THAT(deepest.InverseTransformPoint({0, kDepth + 1.f, 0}), Near({-3, kDepth - 1.f, -1}, 1));
+}
+
+TEST_F(DeepTree, AWorldEndsWithADeepChainAliveAndRunsEveryHook) {
+  Chain(Node::Create("top"), kDepth);
+  Restart();
+  EXPECT_EQ(counts.destroyed, kDepth);
+  EXPECT_EQ(world().nodeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
