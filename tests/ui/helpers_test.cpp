@@ -95,6 +95,17 @@ TEST_F(EventsTest, DigitImagesGetAChildEach) {
   EXPECT_THAT(LuaError("UtilsForUI.SetImageData(digit, 'Missing', 'num_', 5, digits)"), HasSubstr("missing"));
 }
 
+TEST_F(EventsTest, DigitImagesInsideTheirTemplateCopyItAsItWasInsteadOfDoublingIt) {
+  Node& digit = Show(R"({"name": "Digit", "rect": {}, "children": [
+      {"name": "Icon", "rect": {}, "components": [{"type": "Image"}]}, {"name": "Row", "rect": {}}]})",
+                     "digit");
+  Lua("UtilsForUI.SetImageData(digit, 'Icon', 'num_', 1234567890, digit.transform:Find('Row').node)");
+  // Ten copies of the template as it was, each with its Icon and an empty Row, rather than copies within copies.
+  const Node& row = *digit.FindChild("Row");
+  ASSERT_EQ(row.childCount(), 10);
+  for (int i = 0; i < row.childCount(); ++i) EXPECT_EQ(row.GetChild(i).FindChild("Row")->childCount(), 0) << i;
+}
+
 TEST_F(EventsTest, ComponentTablesKnowTheirNamesExactly) {
   Show(R"({"rect": {}, "components": [{"type": "Image"}]})");
   EXPECT_EQ(UtilsForUI::AddComponentNames().size(), 38u);

@@ -195,7 +195,15 @@ Ref<UI::ButtonEffectShowCtrl> GetBtnEffectShowCtrlComp(const Ref<Node>& object) 
 void SetImageData(const Node& unitTemplate, std::string_view imagePath, std::string_view spritePrefix, int value,
                   Node& parent) {
   const std::vector<int> digits = DataValueToArray(value);
-  while (parent.childCount() < static_cast<int>(digits.size())) AddChild(&parent, &Instantiate(unitTemplate));
+  // A parent inside the template would make each copy hold the copies before it, and the tree would double with each
+  // digit: there every copy is made of the one before, which is the template as it was before the first.
+  const bool growsTheTemplate = parent.IsChildOf(unitTemplate);
+  Ref<Node> previous;
+  while (parent.childCount() < static_cast<int>(digits.size())) {
+    Node& copy = Instantiate(previous ? *previous : unitTemplate);
+    AddChild(&parent, &copy);
+    if (growsTheTemplate) previous = &copy;
+  }
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const Ref<Node> holder = parent.GetChild(static_cast<int>(i)).FindChild(imagePath);
     const Ref<Image> image = Require(holder).GetComponent<Image>();
