@@ -1,8 +1,6 @@
 #include "engine/world/transform.h"
 
-#include <array>
-#include <vector>
-
+#include "engine/core/inline_stack.h"
 #include "engine/core/log.h"
 #include "engine/world/node.h"
 
@@ -98,21 +96,12 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  // From the top down, with a list of its own, since a chain of nodes may be deeper than the call stack. A shallow
-  // one fits in the array.
-  std::array<const Transform*, 32> near{};
-  std::vector<const Transform*> far;
-  std::size_t depth = 0;
-  for (const Transform* at = this; at; at = at->ParentPose(), ++depth) {
-    if (depth < near.size()) {
-      near[depth] = at;
-    } else {
-      far.push_back(at);
-    }
-  }
+  // From the top down, with a stack of its own, since a chain of nodes may be deeper than the call stack.
+  InlineStack<const Transform*, 32> chain;
+  for (const Transform* at = this; at; at = at->ParentPose()) chain.push(at);
   Vector3 point = world;
-  for (std::size_t level = depth; level-- > 0;) {
-    const Transform& at = level < near.size() ? *near[level] : *far[level - near.size()];
+  while (!chain.empty()) {
+    const Transform& at = *chain.pop();
     point = Unscale(at.localRotation_.inverse() * (point - at.localPosition_), at.localScale_);
   }
   return point;
@@ -137,11 +126,9 @@ const Transform* Transform::ParentPose() const { return node().parent_ ? node().
 
 void Transform::Resolve() const {
   // The stale ones above first, from the top down, since a chain of nodes may be deeper than the call stack.
-  std::vector<const Transform*> stale;
-  for (const Transform* above = ParentPose(); above && above->stale_; above = above->ParentPose()) {
-    stale.push_back(above);
-  }
-  for (auto above = stale.rbegin(); above != stale.rend(); ++above) (*above)->ResolveOwn();
+  InlineStack<const Transform*, 32> stale;
+  for (const Transform* above = ParentPose(); above && above->stale_; above = above->ParentPose()) stale.push(above);
+  while (!stale.empty()) stale.pop()->ResolveOwn();
   ResolveOwn();
 }
 
@@ -161,12 +148,12 @@ void Transform::Invalidate() {
   // Below a stale transform everything is stale already, and so it is below one whose children have not resolved
   // since: a fish's states and bones, which only drawing reads, are then not visited each time it moves.
   if (std::exchange(stale_, true) || !std::exchange(childResolved_, false)) return;
-  std::vector<Node*> pending(node().children_.begin(), node().children_.end());
+  InlineStack<const Node*, 64> pending;
+  for (const Node* child : node().children_) pending.push(child);
   while (!pending.empty()) {
-    const Transform& below = *pending.back()->transform_;
-    pending.pop_back();
+    const Transform& below = *pending.pop()->transform_;
     if (std::exchange(below.stale_, true) || !std::exchange(below.childResolved_, false)) continue;
-    pending.insert(pending.end(), below.node().children_.begin(), below.node().children_.end());
+    for (const Node* child : below.node().children_) pending.push(child);
   }
 }
 
