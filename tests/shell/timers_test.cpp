@@ -145,4 +145,33 @@ TEST_F(Timers, ManyTimersStartAndStopInTimeInProportionToTheirCount) {
   Lua("for i = 2, #timers, 2 do timers[i]:StopTimer() end; timers = nil");
 }
 
+// Each shape used to cost in proportion to the square of the count, so that this many took minutes.
+TEST_F(Timers, ManyTimersAndCallsGoAtAConstantCostEachWhateverTheirCount) {
+  driver().AddComponent<NextFrameCallBack>();
+  const std::pair<const char*, const char*> shapes[] = {
+      {"stopped in any order", R"(
+        for i = 1, #timers do timers[i]:BeginTimerBeat(0, tick) end
+        for i = #timers, 2, -1 do local j = math.random(i); timers[i], timers[j] = timers[j], timers[i] end
+        for i = 1, #timers do timers[i]:StopTimer() end)"},
+      {"each stopping itself in its first tick", R"(
+        for i = 1, #timers do
+          local timer = timers[i]
+          timer:BeginUpdateTimer(0, 0, function() tick(); timer:StopTimer() end, nil)
+        end)"},
+      {"delays that stop themselves", "for i = 1, #timers do timers[i]:BeginTimerDelay(0, tick) end"},
+      {"calls in the next frame", "for i = 1, #timers do NextFrameCallBack.Instance:AddCallBack(tick) end"},
+  };
+  for (const auto& [shape, script] : shapes) {
+    Lua(R"(timers, ticks = {}, 0
+      function tick() ticks = ticks + 1 end
+      for i = 1, 100000 do timers[i] = ScriptTimer.New() end)");
+    Lua(script);
+    // Where each stops itself, the next misses the frame: half are left after each.
+    Step(20, 0.25f);
+    EXPECT_EQ(Lua("return ticks"), engine::Value(std::string_view(shape).starts_with("stopped") ? 0 : 100'000))
+        << shape;
+    Lua("timers = nil; collectgarbage()");
+  }
+}
+
 }  // namespace
