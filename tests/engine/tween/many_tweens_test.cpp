@@ -63,13 +63,13 @@ TEST_F(ManyTweens, CostAConstantEachWhateverTheirCount) {
        kCount},
       {"in a sequence, played to its end a part a frame",
        [&] {
-         Sequence& sequence = tween::NewSequence();
-         for (int i = 0; i < kCount; ++i) sequence.Append(Counted(nullptr));
+         const Ref<Sequence> sequence(tween::NewSequence());
+         for (int i = 0; i < kCount; ++i) sequence->Append(Counted(nullptr));
          // The sum of so many frames is not exact.
          Step(kCount / 2);
          EXPECT_NEAR(completed, kCount / 2, kCount / 100);
          Step(kCount / 2 + kCount / 100);
-         EXPECT_FALSE(sequence.isActive());
+         EXPECT_FALSE(sequence);
        },
        kCount},
       {"in a sequence, each put in before the others",
