@@ -104,10 +104,14 @@ void ScriptTimer::ResetTimer() {
   hostEnd();
 }
 
-GlobalTimer::UPDATE ScriptTimer::ActionFor(UpdateType type) {
-  if (type == UpdateType::Delay) return {this, &ScriptTimer::UpdatePure};
-  if (type == UpdateType::Beat) return {this, &ScriptTimer::UpdateBeat};
-  return {this, &ScriptTimer::OnUpdate};
+const GlobalTimer::UPDATE& ScriptTimer::ActionFor(UpdateType type) {
+  const auto kind = type == UpdateType::Delay ? 0 : type == UpdateType::Beat ? 1 : 2;
+  GlobalTimer::UPDATE& action = _actions[kind];
+  if (!action) {
+    const std::array methods{&ScriptTimer::UpdatePure, &ScriptTimer::UpdateBeat, &ScriptTimer::OnUpdate};
+    action = {this, methods[kind]};
+  }
+  return action;
 }
 
 void ScriptTimer::OnUpdate(float deltaTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -40,7 +41,8 @@ class ScriptTimer : public engine::Object {
   void Start(UpdateType type);
   void Unlist();
   void ResetTimer();
-  engine::Callback<void(float)> ActionFor(UpdateType type);
+  /// Made once, so that starting and stopping again allocate nothing.
+  const engine::Callback<void(float)>& ActionFor(UpdateType type);
 
   void OnUpdate(float deltaTime);
   void UpdatePure(float deltaTime);
@@ -55,4 +57,5 @@ class ScriptTimer : public engine::Object {
   CALL_BACK m_timerEndCallBack;
   CALL_BACK m_timeCallBackForHost;
   CALL_BACK m_timerEndCallBackForHost;
+  std::array<engine::Callback<void(float)>, 3> _actions;  ///< Of a delay, a beat, and the rest.
 };
