@@ -16,54 +16,45 @@ using namespace engine;
 
 constexpr float kFrame = 1.f / 30;
 
-std::vector<Tween*> WaitOn(Node& node, std::int64_t count) {
-  std::vector<Tween*> tweens;
-  for (std::int64_t i = 0; i < count; ++i) tweens.push_back(&tween::Wait(node, 1));
-  return tweens;
-}
+enum class Ending { ByTarget, InAnyOrder, ByThemselves };
 
-/// This many tweens on one node step once, and are killed by their target.
-void StartAndKillTweensByTarget(benchmark::State& state) {
-  World world;
-  Node& node = Node::Create();
-  for (auto _ : state) {
-    WaitOn(node, state.range());
-    world.Step(kFrame);
-    benchmark::DoNotOptimize(tween::Kill(node));
-    world.Step(kFrame);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
-}
-BENCHMARK(StartAndKillTweensByTarget)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-/// The same, killed one by one in a random order.
-void StartAndKillTweensInAnyOrder(benchmark::State& state) {
+/// This many tweens on one node step once, and are killed by their target, one by one in a random order, or each by
+/// itself as the tweens step.
+void StartAndKillTweens(benchmark::State& state, Ending ending) {
   World world;
   Node& node = Node::Create();
   std::mt19937 random(7);
   for (auto _ : state) {
-    std::vector<Tween*> tweens = WaitOn(node, state.range());
+    std::vector<Tween*> tweens;
+    for (std::int64_t i = 0; i < state.range(); ++i) tweens.push_back(&tween::Wait(node, 1));
+    if (ending == Ending::ByThemselves) {
+      for (Tween* tween : tweens) tween->OnUpdate([tween] { tween->Kill(); });
+    }
     world.Step(kFrame);
-    std::ranges::shuffle(tweens, random);
-    for (Tween* tween : tweens) tween->Kill();
-    world.Step(kFrame);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
-}
-BENCHMARK(StartAndKillTweensInAnyOrder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-/// The same, each killing itself as the tweens step.
-void TweensKillThemselvesWhileStepping(benchmark::State& state) {
-  World world;
-  Node& node = Node::Create();
-  for (auto _ : state) {
-    for (Tween* tween : WaitOn(node, state.range())) tween->OnUpdate([tween] { tween->Kill(); });
-    world.Step(kFrame);
+    if (ending == Ending::ByTarget) benchmark::DoNotOptimize(tween::Kill(node));
+    if (ending == Ending::InAnyOrder) {
+      std::ranges::shuffle(tweens, random);
+      for (Tween* tween : tweens) tween->Kill();
+    }
     world.Step(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * state.range());
 }
-BENCHMARK(TweensKillThemselvesWhileStepping)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartAndKillTweens, ByTarget, Ending::ByTarget)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartAndKillTweens, InAnyOrder, Ending::InAnyOrder)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartAndKillTweens, ByThemselves, Ending::ByThemselves)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 /// A sequence of this many parts of a frame each, all on one node, is made and played to its end, a part a frame.
 void PlayASequenceOfManyParts(benchmark::State& state) {
