@@ -62,7 +62,8 @@ void GlobalTimer::Actions::Run() {
   while (pass.next < slots.size()) {
     const std::optional<Entry>& slot = slots[pass.next++];
     if (!slot) continue;
-    const Entry running = *slot;
-    running.action(deltaTime);
+    // The action may be removed while it runs, which its callback allows; its owner stays alive until it returns.
+    const Owner owner = slot->owner;
+    slot->action(deltaTime);
   }
 }

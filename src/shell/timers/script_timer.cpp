@@ -105,13 +105,10 @@ void ScriptTimer::ResetTimer() {
 }
 
 const GlobalTimer::UPDATE& ScriptTimer::ActionFor(UpdateType type) {
-  const auto kind = type == UpdateType::Delay ? 0 : type == UpdateType::Beat ? 1 : 2;
-  GlobalTimer::UPDATE& action = _actions[kind];
-  if (!action) {
-    const std::array methods{&ScriptTimer::UpdatePure, &ScriptTimer::UpdateBeat, &ScriptTimer::OnUpdate};
-    action = {this, methods[kind]};
-  }
-  return action;
+  // Each is known by its own identity, and holds only `this`, which the hub keeps alive while it lists the action.
+  if (type == UpdateType::Delay) return Made(_actions[0], [this](float deltaTime) { UpdatePure(deltaTime); });
+  if (type == UpdateType::Beat) return Made(_actions[1], [this](float deltaTime) { UpdateBeat(deltaTime); });
+  return Made(_actions[2], [this](float deltaTime) { OnUpdate(deltaTime); });
 }
 
 void ScriptTimer::OnUpdate(float deltaTime) {

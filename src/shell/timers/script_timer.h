@@ -43,6 +43,11 @@ class ScriptTimer : public engine::Object {
   void ResetTimer();
   /// Made once, so that starting and stopping again allocate nothing.
   const engine::Callback<void(float)>& ActionFor(UpdateType type);
+  template <class F>
+  static const engine::Callback<void(float)>& Made(engine::Callback<void(float)>& action, F function) {
+    if (!action) action = std::move(function);
+    return action;
+  }
 
   void OnUpdate(float deltaTime);
   void UpdatePure(float deltaTime);
