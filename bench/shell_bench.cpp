@@ -8,6 +8,7 @@
 #include "shell/net/c_proto.h"
 #include "shell/net/net_control.h"
 #include "shell/timers/global_timer.h"
+#include "shell/timers/next_frame_call_back.h"
 #include "support/tcp_server.h"
 
 namespace {
@@ -92,5 +93,42 @@ void StartAndStopTimers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range());
 }
 BENCHMARK(StartAndStopTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The same, stopped in a random order, or each by itself in its first tick; and the same number of calls in the
+/// next frame.
+void StopTimersInTurn(benchmark::State& state, const char* begin, const char* stop) {
+  TimedScripts scripts;
+  Node::Create().AddComponent<NextFrameCallBack>();
+  scripts.lua.DoString(std::string("function Begin(count) timers = {}; for i = 1, count do ") + begin +
+                       " end end; function Stop() " + stop + " timers = nil end");
+  const Value count = static_cast<int>(state.range());
+  for (auto _ : state) {
+    scripts.lua.GetGlobal("Begin").held()->Call({&count, 1});
+    // Where each stops itself, the next misses the frame: half are left after each.
+    for (int frame = 0; frame < 20; ++frame) scripts.world.Step(kFrame);
+    scripts.lua.GetGlobal("Stop").held()->Call({});
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK_CAPTURE(StopTimersInTurn, AnyOrder, "timers[i] = ScriptTimer.New(); timers[i]:BeginTimerBeat(0, tick)",
+                  "for i = #timers, 2, -1 do local j = math.random(i); timers[i], timers[j] = timers[j], timers[i] end "
+                  "for i = 1, #timers do timers[i]:StopTimer() end")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StopTimersInTurn, InTheirOwnTick,
+                  "local timer = ScriptTimer.New(); timers[i] = timer "
+                  "timer:BeginUpdateTimer(0, 0, function() tick(); timer:StopTimer() end, nil)",
+                  "")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StopTimersInTurn, NextFrameCalls, "NextFrameCallBack.Instance:AddCallBack(tick)", "")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

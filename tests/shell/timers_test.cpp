@@ -1,6 +1,8 @@
 #include <map>
+#include <random>
 
 #include "shell/timers/global_timer.h"
+#include "shell/timers/identity_index.h"
 #include "shell/timers/next_frame_call_back.h"
 #include "support/shell_test.h"
 
@@ -143,6 +145,63 @@ TEST_F(Timers, ManyTimersStartAndStopInTimeInProportionToTheirCount) {
   Step();
   EXPECT_EQ(Lua("return ticks"), engine::Value(kCount / 2));
   Lua("for i = 2, #timers, 2 do timers[i]:StopTimer() end; timers = nil");
+}
+
+// Each shape used to cost in proportion to the square of the count, so that this many took minutes.
+TEST_F(Timers, ManyTimersAndCallsGoAtAConstantCostEachWhateverTheirCount) {
+  driver().AddComponent<NextFrameCallBack>();
+  const std::pair<const char*, const char*> shapes[] = {
+      {"stopped in any order", R"(
+        for i = 1, #timers do timers[i]:BeginTimerBeat(0, tick) end
+        for i = #timers, 2, -1 do local j = math.random(i); timers[i], timers[j] = timers[j], timers[i] end
+        for i = 1, #timers do timers[i]:StopTimer() end)"},
+      {"each stopping itself in its first tick", R"(
+        for i = 1, #timers do
+          local timer = timers[i]
+          timer:BeginUpdateTimer(0, 0, function() tick(); timer:StopTimer() end, nil)
+        end)"},
+      {"delays that stop themselves", "for i = 1, #timers do timers[i]:BeginTimerDelay(0, tick) end"},
+      {"calls in the next frame", "for i = 1, #timers do NextFrameCallBack.Instance:AddCallBack(tick) end"},
+  };
+  for (const auto& [shape, script] : shapes) {
+    Lua(R"(timers, ticks = {}, 0
+      function tick() ticks = ticks + 1 end
+      for i = 1, 100000 do timers[i] = ScriptTimer.New() end)");
+    Lua(script);
+    // Where each stops itself, the next misses the frame: half are left after each.
+    Step(20, 0.25f);
+    EXPECT_EQ(Lua("return ticks"), engine::Value(std::string_view(shape).starts_with("stopped") ? 0 : 100'000))
+        << shape;
+    Lua("timers = nil; collectgarbage()");
+  }
+}
+
+// Against a map, through additions and removals that crowd the table and empty it again.
+TEST(IdentityIndexTest, FindsWhatAMapFinds) {
+  IdentityIndex index;
+  std::map<engine::CallbackIdentity, std::size_t> expected;
+  std::mt19937 random(7);
+  const auto identity = [](std::size_t n) {
+    return engine::CallbackIdentity{reinterpret_cast<const void*>(n * 64), {n % 3, 0}};
+  };
+  for (int step = 0; step < 200'000; ++step) {
+    const std::size_t pool = step % 50'000 < 25'000 ? 3000 : 40;
+    const engine::CallbackIdentity key = identity(random() % pool);
+    if (random() % 2 == 0) {
+      EXPECT_EQ(index.Add(key, step), expected.try_emplace(key, step).second);
+    } else {
+      index.Remove(key);
+      expected.erase(key);
+    }
+    if (step % 25'000 == 24'999) {
+      index.Clear(expected.size());
+      for (const auto& [kept, place] : expected) index.Add(kept, place);
+    }
+    const engine::CallbackIdentity probe = identity(random() % 3000);
+    const auto found = expected.find(probe);
+    ASSERT_EQ(index.Find(probe), found == expected.end() ? std::nullopt : std::optional(found->second)) << step;
+    ASSERT_EQ(index.size(), expected.size());
+  }
 }
 
 }  // namespace

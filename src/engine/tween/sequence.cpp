@@ -10,7 +10,13 @@ namespace engine {
 
 Sequence::Sequence()
     : Tween(
-          0, [this](Tween&) { return [this](float t, int) { PlayTo(t * duration_); }; }, Ease::Linear) {}
+          0, [this](Tween&) { return Begin(); }, Ease::Linear) {}
+
+Tween::Motion Sequence::Begin() {
+  // Sorted once, when the parts are all in: inserting each in its place cost as many moves as there were parts.
+  std::ranges::stable_sort(entries_, {}, &Entry::time);
+  return [this](float t, int) { PlayTo(t * duration_); };
+}
 
 Sequence& Sequence::Insert(float time, Tween& tween) {
   if (killed_ || motion_ || tween.nested_) return *this;
@@ -24,7 +30,7 @@ Sequence& Sequence::Insert(float time, Tween& tween) {
   time = time > 0 ? time : 0;
   tween.nested_ = true;
   tween.loops_ = std::max(tween.loops_, 1);
-  entries_.insert(std::ranges::upper_bound(entries_, time, {}, &Entry::time), {time, Share(tween)});
+  entries_.push_back({time, Share(tween)});
   duration_ = std::max(duration_, time + tween.length());
   return *this;
 }
@@ -67,11 +73,47 @@ void Sequence::Renumber(Tween& tween, int level) {
 }
 
 void Sequence::PlayTo(float time) {
+  if (time < played_) {
+    PlayBackTo(time);
+  } else {
+    PlayOnTo(time);
+  }
+  played_ = time;
+}
+
+void Sequence::PlayOnTo(float time) {
+  // Those in order of place: the running ones all lie before the first that has not started.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    Tween& tween = *entries_[running_[i]].tween;
+    if (!killed_) tween.Seek(tween.elapsed_ = std::max(time - entries_[running_[i]].time, 0.f));
+    if (!tween.completed_ && !tween.killed_) running_[kept++] = running_[i];
+  }
+  running_.resize(kept);
+  for (; started_ < entries_.size() && !killed_ && time >= entries_[started_].time; ++started_) {
+    Tween& tween = *entries_[started_].tween;
+    tween.Seek(tween.elapsed_ = time - entries_[started_].time);
+    if (!tween.completed_ && !tween.killed_) running_.push_back(started_);
+  }
+}
+
+void Sequence::PlayBackTo(float time) {
   for (std::size_t i = 0; i < entries_.size() && !killed_; ++i) {
     const auto& [start, tween] = entries_[i];
     // One that lies ahead is left alone, unless the sequence has just run backward out of it.
     if (time >= start || tween->elapsed_ > 0) tween->Seek(tween->elapsed_ = std::max(time - start, 0.f));
   }
+  running_.clear();
+  for (started_ = 0; started_ < entries_.size() && time >= entries_[started_].time; ++started_) {
+    const Tween& tween = *entries_[started_].tween;
+    if (!tween.completed_ && !tween.killed_) running_.push_back(started_);
+  }
+}
+
+void Sequence::Rewind() {
+  running_.clear();
+  started_ = 0;
+  played_ = 0;
 }
 
 void Sequence::OnNextLoop() {
@@ -80,9 +122,11 @@ void Sequence::OnNextLoop() {
     entry.tween->completed_ = false;
     entry.tween->elapsed_ = 0;
   }
+  Rewind();
 }
 
 void Sequence::Release() {
+  Rewind();
   for (const Entry& entry : std::exchange(entries_, {})) entry.tween->Kill();
   Tween::Release();
 }

@@ -40,11 +40,20 @@ class Sequence final : public Tween {
   /// `visit` says to go on. Says whether it saw them all.
   template <class T, class Visit>
   static bool Walk(T& tween, Visit visit);
+  Motion Begin();
   void PlayTo(float time);
+  /// Onward, only the parts that have started and not completed, and those that start now.
+  void PlayOnTo(float time);
+  /// Back, every part that has started.
+  void PlayBackTo(float time);
+  void Rewind();
   void OnNextLoop() override;
   void Release() override;
 
-  std::vector<Entry> entries_;  ///< In order of time.
+  std::vector<Entry> entries_;        ///< In the order they were put in, and in order of time once it plays.
+  std::vector<std::size_t> running_;  ///< The places of the parts that have started and not completed.
+  std::size_t started_ = 0;           ///< The parts before this one have started.
+  float played_ = 0;                  ///< The time it was last played to.
 };
 
 }  // namespace engine

@@ -67,7 +67,10 @@ Tween& Tween::Play() { return paused_ = false, *this; }
 
 void Tween::Kill(bool complete) {
   if (complete && loops_ > 0 && !showing_) Seek(std::numeric_limits<double>::infinity());
-  if (!std::exchange(killed_, true)) State<Tweener>().Retarget(*this, {});
+  if (std::exchange(killed_, true)) return;
+  Tweener& tweener = State<Tweener>();
+  tweener.Retarget(*this, {});
+  tweener.Killed(*this);
 }
 
 void Tween::SetDistance(float distance) {

@@ -18,8 +18,8 @@ enum class UpdateType { Normal, Late, Fixed };
 ///   tween::LocalMove(transform, to, 0.5f).SetEase(Ease::OutBack).OnComplete([] { ... });
 ///
 /// Start values are read when the delay ends. A tween runs whether or not its target is active, and is killed when
-/// its target is destroyed. Keep one by `Ref`. Anything may be done to any tween from any callback, and whatever is
-/// done to a killed one has no effect.
+/// its target is destroyed, at the end of that frame, or one in a sequence when the sequence next comes to it. Keep one
+/// by `Ref`. Anything may be done to any tween from any callback, and whatever is done to a killed one has no effect.
 class Tween : public Object {
  public:
   /// Shows the state at eased progress `t`, after `laps` whole incremental loops.
@@ -96,7 +96,8 @@ class Tween : public Object {
   float delay_ = 0;
   int loops_ = 1;
   int loop_ = 0;
-  int level_ = 0;  ///< How many sequences hold it.
+  int level_ = 0;                             ///< How many sequences hold it.
+  std::size_t place_ = -1, targetPlace_ = 0;  ///< Where the Tweener keeps it, among all and among its target's.
   bool unscaled_ = false, snapping_ = false, speedBased_ = false, autoKill_ = true;
   bool paused_ = false, showing_ = false, completed_ = false, killed_ = false, nested_ = false;
 };

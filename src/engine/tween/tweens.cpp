@@ -63,9 +63,8 @@ Tween& Turn(Transform& transform, Quaternion (Transform::*get)() const, void (Tr
 }  // namespace
 
 int Kill(const Ref<Object>& target, bool complete) {
-  const auto active = State<Tweener>().Of(target);
   int killed = 0;
-  for (Tween* tween : std::vector(active.begin(), active.end())) {
+  for (Tween* tween : State<Tweener>().Of(target)) {
     killed += tween->isActive();
     tween->Kill(complete);
   }

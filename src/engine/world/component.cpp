@@ -26,7 +26,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return nullptr;
   }
   std::vector<RoutineHandle>& routines = hooks().routines;
-  std::erase_if(routines, std::mem_fn(&RunningRoutine::isDone));
+  // Only when the list is full, so that starting many costs a constant each.
+  if (routines.size() == routines.capacity()) {
+    std::erase_if(routines, std::mem_fn(&RunningRoutine::isDone));
+    routines.reserve(2 * routines.size());
+  }
   const auto running = std::make_shared<RunningRoutine>(std::move(routine));
   routines.push_back(running);
   State<RoutineRunner>().Start(running);

@@ -6,10 +6,9 @@
 #include "engine/world/clock.h"
 
 void GlobalTimer::Actions::Add(Entry entry) {
-  const auto [place, added] = places.try_emplace(entry.action.identity(), slots.size());
-  if (!added) {
+  if (!places.Add(entry.action.identity(), slots.size())) {
     // The equal one may be left over from a dead object at the same address.
-    std::swap(*slots[place->second], entry);
+    std::swap(*slots[*places.Find(entry.action.identity())], entry);
     return;
   }
   slots.emplace_back(std::move(entry));
@@ -22,10 +21,10 @@ void GlobalTimer::Actions::Add(Entry entry) {
 }
 
 void GlobalTimer::Actions::Remove(const UPDATE& action) {
-  const auto place = places.find(action.identity());
-  if (place == places.end()) return;
-  const std::size_t removed = place->second;
-  places.erase(place);
+  const std::optional<std::size_t> place = places.Find(action.identity());
+  if (!place) return;
+  const std::size_t removed = *place;
+  places.Remove(action.identity());
   slots[removed].reset();
   CloseUpBehind(removed);
   CloseHolesIfIdle();
@@ -48,8 +47,8 @@ void GlobalTimer::Actions::PassOver(Pass& pass) const {
 void GlobalTimer::Actions::CloseHolesIfIdle() {
   if (!passes.empty() || slots.size() < 2 * places.size() + 8) return;
   std::erase_if(slots, [](const std::optional<Entry>& slot) { return !slot; });
-  places.clear();
-  for (std::size_t i = 0; i < slots.size(); ++i) places.emplace(slots[i]->action.identity(), i);
+  places.Clear(slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) places.Add(slots[i]->action.identity(), i);
 }
 
 void GlobalTimer::Actions::Run() {
@@ -63,7 +62,8 @@ void GlobalTimer::Actions::Run() {
   while (pass.next < slots.size()) {
     const std::optional<Entry>& slot = slots[pass.next++];
     if (!slot) continue;
-    const Entry running = *slot;
-    running.action(deltaTime);
+    // The action may be removed while it runs, which its callback allows; its owner stays alive until it returns.
+    const Owner owner = slot->owner;
+    slot->action(deltaTime);
   }
 }

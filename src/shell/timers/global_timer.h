@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/callback.h"
 #include "foundation/singleton/singleton_component.h"
+#include "shell/timers/identity_index.h"
 
 /// Calls its actions in every frame with the scaled frame time, in the order they were added.
 ///
@@ -53,7 +53,7 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     void CloseHolesIfIdle();
 
     std::vector<std::optional<Entry>> slots;  ///< A removed action leaves a hole until no pass runs.
-    std::unordered_map<engine::CallbackIdentity, std::size_t, engine::CallbackIdentityHash> places;
+    IdentityIndex places;
     std::vector<Pass*> passes;
   };
 

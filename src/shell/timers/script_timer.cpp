@@ -104,10 +104,11 @@ void ScriptTimer::ResetTimer() {
   hostEnd();
 }
 
-GlobalTimer::UPDATE ScriptTimer::ActionFor(UpdateType type) {
-  if (type == UpdateType::Delay) return {this, &ScriptTimer::UpdatePure};
-  if (type == UpdateType::Beat) return {this, &ScriptTimer::UpdateBeat};
-  return {this, &ScriptTimer::OnUpdate};
+const GlobalTimer::UPDATE& ScriptTimer::ActionFor(UpdateType type) {
+  // Each is known by its own identity, and holds only `this`, which the hub keeps alive while it lists the action.
+  if (type == UpdateType::Delay) return Made(_actions[0], [this](float deltaTime) { UpdatePure(deltaTime); });
+  if (type == UpdateType::Beat) return Made(_actions[1], [this](float deltaTime) { UpdateBeat(deltaTime); });
+  return Made(_actions[2], [this](float deltaTime) { OnUpdate(deltaTime); });
 }
 
 void ScriptTimer::OnUpdate(float deltaTime) {

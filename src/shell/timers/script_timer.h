@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -40,7 +41,13 @@ class ScriptTimer : public engine::Object {
   void Start(UpdateType type);
   void Unlist();
   void ResetTimer();
-  engine::Callback<void(float)> ActionFor(UpdateType type);
+  /// Made once, so that starting and stopping again allocate nothing.
+  const engine::Callback<void(float)>& ActionFor(UpdateType type);
+  template <class F>
+  static const engine::Callback<void(float)>& Made(engine::Callback<void(float)>& action, F function) {
+    if (!action) action = std::move(function);
+    return action;
+  }
 
   void OnUpdate(float deltaTime);
   void UpdatePure(float deltaTime);
@@ -55,4 +62,5 @@ class ScriptTimer : public engine::Object {
   CALL_BACK m_timerEndCallBack;
   CALL_BACK m_timeCallBackForHost;
   CALL_BACK m_timerEndCallBackForHost;
+  std::array<engine::Callback<void(float)>, 3> _actions;  ///< Of a delay, a beat, and the rest.
 };
