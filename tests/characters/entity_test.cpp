@@ -116,9 +116,10 @@ TEST_F(EntityTest, ANameThatNoAssetHasGivesNothingAndALineWithItsAssetType) {
   EXPECT_THAT(TakeErrors(), IsEmpty()) << "an asset that loads is not logged";
 }
 
-// The pools used to look through everything waiting in them at each return, so that this many took minutes.
+// The pools used to look through everything waiting in them at each return: this many took half a minute, and twice
+// as many four.
 TEST_F(EntityTest, ManyComeBackToThePoolsInTimeInProportionToTheirCount) {
-  constexpr int kCount = 100'000;
+  constexpr int kCount = 50'000;
   const struct {
     const char* kind;
     std::function<Ref<Node>()> take;
