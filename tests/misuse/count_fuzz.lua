@@ -112,8 +112,13 @@ local kinds = {
    remove = function(s) s:Kill() end,
    live = function(all) local n = 0; for _, s in ipairs(all) do if s.isActive then n = n + 1 end end; return n end},
   {name = "callbacks of a sequence", once = true, setup = Engine.Sequence.New,
-   add = function(_, f, s) if random(2) == 1 then s:AppendCallback(f) else s:InsertCallback(0, f) end end,
+   add = function(i, f, s)
+     local how = random(3)
+     if how == 1 then s:AppendCallback(f) elseif how == 2 then s:InsertCallback(0, f) else s:InsertCallback(i, f) end
+   end,
    fire = function(s) s:Kill(true) end},
+  {name = "callbacks of a sequence, latest first", once = true, setup = Engine.Sequence.New,
+   add = function(i, f, s) s:InsertCallback(1e6 - i, f) end, fire = function(s) s:Kill(true) end},
   {name = "tweens", once = true, setup = function() return node("tweened") end,
    add = function(i, f, tweened) com.game.TweenTool.TweenTools.DoLocalMoveX(tweened.transform, i, 0.1, 0, f, nil) end,
    fire = function() frame(5) end},

@@ -44,6 +44,11 @@ const std::map<std::string, int> kCapped{
     {"siblings", 20000},
     {"roots", 20000},
     {"deferred destroys", 20000},
+    {"next frames", 20000},
+    {"NextFrameCallBack.AddCallBack", 20000},
+    {"callbacks of a sequence, latest first", 20000},
+    {"tweens", 20000},
+    {"finished tweens", 20000},
 };
 
 /// These quit, or would reach out to whatever host the text names.
