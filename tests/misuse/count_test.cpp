@@ -6,7 +6,8 @@
 // the host holds, a Lua error that the round did not ask for, or an error logged in a round whose members the test
 // knows.
 //
-// TIGHTLINE_COUNT_SEED=N replays one seed; TIGHTLINE_COUNT_LOG=1 prints each round's time, and
+// Each shard plays the seed one above its number. TIGHTLINE_COUNT_SEED=N replays seed N alone, in shard 0 (say with
+// --gtest_filter='*CountTest*/0'); TIGHTLINE_COUNT_LOG=1 prints each round's time, and
 // TIGHTLINE_COUNT_LOG=scan plays every kind at 2,000 and 20,000 and prints the ratio of their times.
 
 #include <algorithm>
@@ -31,21 +32,29 @@ using namespace engine;
 constexpr int kRounds = 40;
 constexpr int kSeeds = 8;
 
-/// Kinds whose cost still grows with the square of their count, held to this many until that is mended.
+/// Kinds whose cost still grows with the square of their count, held to this many until that is mended; empty this
+/// list as each is.
 const std::map<std::string, int> kCapped{
+    // The ordered click listeners are put back on the button whole at each addition.
     {"GuiEventHandler.AddButtonClickListenerToHead/RemoveButtonClickListener", 2000},
     {"GuiEventHandler.AddButtonClickListenerToTail/RemoveButtonClickListener", 2000},
+    // The relay's removal looks through its listeners.
     {"GuiEventHandler.AddListener/RemoveListener", 2000},
     {"GuiEventHandler.AddListenerToHead/RemoveListener", 2000},
     {"GuiEventHandlerBase.AddListener/RemoveListener", 2000},
     {"relay", 2000},
+    // Keeping the world pose walks up the whole chain at each link.
     {"chain", 2000},
+    // Each graphic that comes or goes asks every component of its node whether it lays out.
     {"components", 2000},
+    // Unlinking a node moves the siblings behind it.
     {"siblings", 20000},
     {"roots", 20000},
     {"deferred destroys", 20000},
+    // Each routine that starts looks through those of its component for finished ones.
     {"next frames", 20000},
     {"NextFrameCallBack.AddCallBack", 20000},
+    // A callback goes into its place in the sequence's list, and a finished tween out of its target's.
     {"callbacks of a sequence, latest first", 20000},
     {"tweens", 20000},
     {"finished tweens", 20000},
