@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "characters/characters_test.h"
 #include "characters/entities/entity_manager.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -110,6 +114,34 @@ TEST_F(EntityTest, ANameThatNoAssetHasGivesNothingAndALineWithItsAssetType) {
   }
   EXPECT_TRUE(entities().LoadEffect("sparkle") && entities().LoadTexture("stamp"));
   EXPECT_THAT(TakeErrors(), IsEmpty()) << "an asset that loads is not logged";
+}
+
+// The pools used to look through everything waiting in them at each return: this many took half a minute, and twice
+// as many four.
+TEST_F(EntityTest, ManyComeBackToThePoolsInTimeInProportionToTheirCount) {
+  constexpr int kCount = 50'000;
+  const struct {
+    const char* kind;
+    std::function<Ref<Node>()> take;
+    std::function<void(const Ref<Node>&)> give;
+  } cases[] = {
+      {"entities", [] { return Ref<Node>(&entities().AddEntity(nullptr).node()); },
+       [](const Ref<Node>& node) { entities().RemoveEntity(node->GetComponent<Entity>()); }},
+      {"effects", [] { return entities().LoadEffect("sparkle"); },
+       [](const Ref<Node>& node) { entities().UnloadEffect(node); }},
+  };
+  for (const auto& [kind, take, give] : cases) {
+    std::vector<Ref<Node>> taken;
+    for (int i = 0; i < kCount; ++i) taken.push_back(take());
+    for (int i = 0; i < kCount; i += 2) give(taken[i]);
+    for (int i = 1; i < kCount; i += 2) give(taken[i]);
+    for (int i = 0; i < kCount; i += 2) give(taken[i]);  // what waits already stays once
+    // First in, first out, each once: the even ones, then the odd ones, then a new one.
+    int handedBack = 0;
+    for (int i = 0; i < kCount; ++i) handedBack += take() == taken[i < kCount / 2 ? 2 * i : 2 * (i - kCount / 2) + 1];
+    EXPECT_EQ(handedBack, kCount) << kind;
+    EXPECT_FALSE(std::ranges::count(taken, take())) << kind;
+  }
 }
 
 }  // namespace

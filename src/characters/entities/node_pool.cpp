@@ -1,6 +1,6 @@
 #include "characters/entities/node_pool.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "characters/placement.h"
 
@@ -9,25 +9,28 @@ namespace Core::Entities {
 using engine::Node;
 using engine::Ref;
 
-bool NodeQueue::Holds(const Node& node) const {
-  return std::ranges::find(waiting, &node, &Ref<Node>::get) != waiting.end();
-}
+bool NodeQueue::Holds(const Node& node) const { return waitingIds.contains(node.instanceId()); }
 
 void NodeQueue::Return(Node& node) {
   if (Holds(node)) return;
   node.SetParent(*root);
-  waiting.emplace_back(node);
+  waiting.emplace_back(node, node.instanceId());
+  waitingIds.insert(node.instanceId());
   node.SetActive(false);
 }
 
 Ref<Node> NodeQueue::Take() {
   Ref<Node> node;
-  for (; !node && !waiting.empty(); waiting.pop_front()) node = waiting.front();
+  for (; !node && !waiting.empty(); waiting.pop_front()) {
+    node = waiting.front().first;
+    waitingIds.erase(waiting.front().second);
+  }
   return node;
 }
 
 void NodeQueue::DestroyAll() {
-  for (const Ref<Node>& node : std::exchange(waiting, {})) engine::Destroy(node);
+  for (const auto& [node, id] : std::exchange(waiting, {})) engine::Destroy(node);
+  waitingIds.clear();
 }
 
 void NodePool::Return(Node& node) {

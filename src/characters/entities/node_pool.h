@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/ordered_map.h"
 #include "engine/world/node.h"
@@ -22,7 +24,11 @@ class NodeQueue {
 
  private:
   engine::Ref<engine::Node> root;
-  std::deque<engine::Ref<engine::Node>> waiting;
+  /// Each with its instance id, which no other node ever has, since a node that was destroyed while it waited no
+  /// longer tells it.
+  std::deque<std::pair<engine::Ref<engine::Node>, int>> waiting;
+  /// The same ids, so that asking costs the same however many wait.
+  std::unordered_set<int> waitingIds;
 };
 
 /// A NodeQueue for each name, under a node named after the pool's root and that name.
