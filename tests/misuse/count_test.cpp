@@ -51,13 +51,6 @@ const std::map<std::string, int> kCapped{
     {"siblings", 20000},
     {"roots", 20000},
     {"deferred destroys", 20000},
-    // Each routine that starts looks through those of its component for finished ones.
-    {"next frames", 20000},
-    {"NextFrameCallBack.AddCallBack", 20000},
-    // A callback goes into its place in the sequence's list, and a finished tween out of its target's.
-    {"callbacks of a sequence, latest first", 20000},
-    {"tweens", 20000},
-    {"finished tweens", 20000},
 };
 
 /// These quit, or would reach out to whatever host the text names.
