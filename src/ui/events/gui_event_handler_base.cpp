@@ -79,7 +79,7 @@ Delegate<Node&, Data*> Adapt(const BaseFunc& func) {
 template <class Data>
 void Place(Delegate<Node&, Data*>& slot, const Delegate<Node&, Data*>& adapter, int place) {
   if (place == 0) slot = adapter;
-  if (place < 0) slot = adapter + slot;
+  if (place < 0) slot.Prepend(adapter);
   if (place > 0) slot += adapter;
 }
 
