@@ -58,15 +58,15 @@ class GuiEventHandler : public GuiEventHandlerBase {
   struct Maps {
     /// The ordered click callbacks of the buttons that use head or tail registration.
     ButtonCallbacks btnCallDic;
+    /// Script function to the click callback that head or tail registration made for it. Nothing reads it.
+    FuncCallbacks luafuncCallDic;
+    /// Script function to a name, for the scripts' tests.
+    FuncNames dicTest;
 
     /// The lists of the buttons' ordered callbacks, each with those that wait for the next registration last.
     ButtonCallbackLists Lists() const;
     /// Sets them: each list waits for the next registration on its button, while the click runs on as it was.
     void SetLists(const ButtonCallbackLists& lists);
-    /// Script function to the click callback that head or tail registration made for it. Nothing reads it.
-    FuncCallbacks luafuncCallDic;
-    /// Script function to a name, for the scripts' tests.
-    FuncNames dicTest;
   };
 
   static void AddSingleListener(const engine::Ref<engine::Node>& target, GuiEventType type, const LuaFunc& f);
