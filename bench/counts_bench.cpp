@@ -5,8 +5,11 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/widgets/widget.h"
+#include "engine/world/node.h"
 #include "engine/world/world.h"
 #include "shell/events/host_dispatcher.h"
+#include "ui/events/gui_event_handler.h"
 
 // The costs of many things at once: the time for each must not grow with their number.
 namespace {
@@ -48,6 +51,33 @@ void AddDispatchAndRemoveListeners(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range());
 }
 BENCHMARK(AddDispatchAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The same for the relay of a widget, as scripts reach it through GuiEventHandler: every other one is added at the
+/// head, a click is relayed, and all are removed.
+void AddRelayAndRemoveListeners(benchmark::State& state) {
+  World world;
+  using Kind = GuiExtend::GuiEventType;
+  std::vector<GuiEventHandler::LuaFunc> listeners;
+  int calls = 0;
+  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([&calls](Node&, UiEvent*) { ++calls; });
+  Node& widget = CreateWidgetNode("widget", Node::Create("canvas"));
+  const Ref<Node> target = &widget;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+      if (i % 2) {
+        GuiEventHandler::AddListenerToHead(target, Kind::ON_POINTER_CLICK, listeners[i]);
+      } else {
+        GuiEventHandler::AddListener(target, Kind::ON_POINTER_CLICK, listeners[i]);
+      }
+    }
+    GuiEventHandlerBase::Of(widget).onPointerClick(widget, nullptr);
+    for (const auto& listener : listeners)
+      GuiEventHandlerBase::RemoveListener(target, Kind::ON_POINTER_CLICK, listener);
+  }
+  benchmark::DoNotOptimize(calls);
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(AddRelayAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// A chain of this many nodes, each with a component of its own besides its Transform, is destroyed at once. Only
 /// the destruction is timed.

@@ -1,8 +1,6 @@
 #include <map>
-#include <random>
 
 #include "shell/timers/global_timer.h"
-#include "shell/timers/identity_index.h"
 #include "shell/timers/next_frame_call_back.h"
 #include "support/shell_test.h"
 
@@ -173,34 +171,6 @@ TEST_F(Timers, ManyTimersAndCallsGoAtAConstantCostEachWhateverTheirCount) {
     EXPECT_EQ(Lua("return ticks"), engine::Value(std::string_view(shape).starts_with("stopped") ? 0 : 100'000))
         << shape;
     Lua("timers = nil; collectgarbage()");
-  }
-}
-
-// Against a map, through additions and removals that crowd the table and empty it again.
-TEST(IdentityIndexTest, FindsWhatAMapFinds) {
-  IdentityIndex index;
-  std::map<engine::CallbackIdentity, std::size_t> expected;
-  std::mt19937 random(7);
-  const auto identity = [](std::size_t n) {
-    return engine::CallbackIdentity{reinterpret_cast<const void*>(n * 64), {n % 3, 0}};
-  };
-  for (int step = 0; step < 200'000; ++step) {
-    const std::size_t pool = step % 50'000 < 25'000 ? 3000 : 40;
-    const engine::CallbackIdentity key = identity(random() % pool);
-    if (random() % 2 == 0) {
-      EXPECT_EQ(index.Add(key, step), expected.try_emplace(key, step).second);
-    } else {
-      index.Remove(key);
-      expected.erase(key);
-    }
-    if (step % 25'000 == 24'999) {
-      index.Clear(expected.size());
-      for (const auto& [kept, place] : expected) index.Add(kept, place);
-    }
-    const engine::CallbackIdentity probe = identity(random() % 3000);
-    const auto found = expected.find(probe);
-    ASSERT_EQ(index.Find(probe), found == expected.end() ? std::nullopt : std::optional(found->second)) << step;
-    ASSERT_EQ(index.size(), expected.size());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/value.h"
 
@@ -32,6 +33,7 @@ struct CallbackIdentityHash {
 
 template <class Signature = void()>
 class Callback;
+class AnyCallback;
 
 /// A function value with an identity, so that it can be found and removed again: two callbacks are equal when they
 /// are copies, wrap the same script function, or call the same method of the same object.
@@ -84,6 +86,8 @@ class Callback<R(Args...)> {
   friend bool operator==(const Callback& a, const Callback& b) { return a.identity() == b.identity(); }
 
  private:
+  friend class AnyCallback;
+
   struct Body {
     std::function<R(Args...)> function;
     CallbackIdentity identity;
@@ -91,7 +95,29 @@ class Callback<R(Args...)> {
     Lifetime target;
   };
 
+  explicit Callback(std::shared_ptr<Body> body) : body_(std::move(body)) {}
+
   std::shared_ptr<Body> body_;
+};
+
+/// A callback of any signature, as a list that holds callbacks of many keeps them: it gives the callback back only
+/// as the signature it was made with. It takes no more room than a callback and a word, and allocates nothing.
+class AnyCallback {
+ public:
+  AnyCallback() = default;
+  template <class Signature>
+  AnyCallback(const Callback<Signature>& callback) : body_(callback.body_), signature_(&typeid(Signature)) {}
+
+  /// The callback, or an empty one when it was made with another signature.
+  template <class Signature>
+  Callback<Signature> As() const {
+    if (!signature_ || *signature_ != typeid(Signature)) return {};
+    return Callback<Signature>(std::static_pointer_cast<typename Callback<Signature>::Body>(body_));
+  }
+
+ private:
+  std::shared_ptr<void> body_;
+  const std::type_info* signature_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/block_list.h"
 #include "engine/core/callback.h"
+#include "engine/core/errors.h"
+#include "engine/core/identity_index.h"
 
 namespace engine {
 
-/// Listeners in the order they were added, each with the identity by which it is found again. Adding, finding and
-/// removing one cost a constant, and a firing visits each listener once, whatever the count.
+/// Listeners in order, each with the identity by which it is found again. Adding one at either end, finding and
+/// removing one cost a constant, and a firing visits each listener once, whatever the count: the entries lie in a few
+/// blocks, and one flat index gives the first and the last place of each identity, the places between linked.
 ///
 /// A firing sees the listeners that were there when it began: one added meanwhile waits for the next firing, and one
 /// removed meanwhile is still called. The list may be changed, cleared or destroyed by the listeners it calls.
@@ -21,7 +24,7 @@ class ListenerList {
  public:
   ListenerList() = default;
   ListenerList(const ListenerList& other) {
-    for (const Entry& entry : other.Listed()) Add(entry.identity, entry.item);
+    other.ForEachListed([&](const Entry& entry) { Add(entry.identity, entry.item); });
   }
   ListenerList(ListenerList&&) noexcept = default;
   ListenerList& operator=(const ListenerList& other) {
@@ -31,28 +34,21 @@ class ListenerList {
   ListenerList& operator=(ListenerList&&) noexcept = default;
   ~ListenerList() = default;
 
-  std::size_t size() const { return body_ ? body_->index.size() : 0; }
+  std::size_t size() const { return body_ ? body_->listed : 0; }
   bool empty() const { return size() == 0; }
-  bool Contains(const CallbackIdentity& identity) const { return body_ && body_->index.contains(identity); }
-
-  void Add(const CallbackIdentity& identity, T item) {
-    Body& body = Open();
-    body.index.emplace(identity, body.entries.size());
-    body.entries.push_back({identity, std::move(item), 0});
+  bool Contains(const CallbackIdentity& identity) const {
+    return body_ && body_->Find(identity, IdentityIndex::HashOf(identity)) != IdentityIndex::kMissing;
   }
+
+  /// After the others.
+  void Add(const CallbackIdentity& identity, T item) { Open().Insert(identity, std::move(item), false); }
+  /// Before the others.
+  void AddFirst(const CallbackIdentity& identity, T item) { Open().Insert(identity, std::move(item), true); }
 
   /// Removes every listener with that identity, and says how many there were.
-  std::size_t Remove(const CallbackIdentity& identity) {
-    if (!body_) return 0;
-    Body& body = *body_;
-    const auto [first, last] = body.index.equal_range(identity);
-    std::size_t removed = 0;
-    for (auto listed = first; listed != last; ++listed, ++removed)
-      body.entries[listed->second].removedAt = ++body.clock;
-    body.index.erase(first, last);
-    body.CloseHolesIfIdle();
-    return removed;
-  }
+  std::size_t Remove(const CallbackIdentity& identity) { return body_ ? body_->Take(identity, false) : 0; }
+  /// Removes the last listener with that identity, and says whether there was one.
+  bool RemoveLast(const CallbackIdentity& identity) { return body_ && body_->Take(identity, true) > 0; }
 
   /// A firing that has begun still calls everyone.
   void Clear() { body_.reset(); }
@@ -60,7 +56,7 @@ class ListenerList {
   /// The listeners, in order.
   std::vector<T> items() const {
     std::vector<T> listed;
-    for (const Entry& entry : Listed()) listed.push_back(entry.item);
+    ForEachListed([&](const Entry& entry) { listed.push_back(entry.item); });
     return listed;
   }
 
@@ -71,34 +67,107 @@ class ListenerList {
     const std::shared_ptr<Body> body = body_;
     if (!body) return;
     const Firing firing(*body);
-    const std::size_t count = body->entries.size();
+    // Places stay while a firing runs; those added at either end meanwhile lie outside these.
+    const std::uint32_t first = body->Front();
+    const std::uint32_t end = body->End();
     const std::uint64_t began = body->clock;
-    for (std::size_t i = 0; i < count; ++i) {
-      const Entry& entry = body->entries[i];  // A deque keeps its elements in place while it grows.
+    for (std::uint32_t place = first; place != end; ++place) {
+      const Entry& entry = body->At(place);  // Entries stay where they are while the list grows.
       if (entry.removedAt == 0 || entry.removedAt > began) visit(entry.item);
     }
   }
 
  private:
+  static constexpr std::uint32_t kNone = IdentityIndex::kNone;
+  /// Where the first entry is put, so that the list can grow as far at either end.
+  static constexpr std::uint32_t kMiddle = kNone / 2;
+
   struct Entry {
     CallbackIdentity identity;
     T item;
-    std::uint64_t removedAt;  ///< The clock's reading when it was removed, or 0 while it is listed.
+    std::uint64_t removedAt = 0;   ///< The clock's reading when it was removed, or 0 while it is listed.
+    std::uint32_t before = kNone;  ///< The place of the listed entry of the same identity before this one.
   };
 
-  /// What a firing holds on to, so that it goes on when the list is cleared or destroyed.
+  /// What a firing holds on to, so that it goes on when the list is cleared or destroyed. An entry is known by its
+  /// place, which changes only when the holes are closed: those from kMiddle on were added at the end, those before
+  /// at the front.
   struct Body {
-    std::deque<Entry> entries;
-    std::unordered_multimap<CallbackIdentity, std::size_t, CallbackIdentityHash> index;  ///< The listed ones.
-    std::uint64_t clock = 0;                                                             ///< Counts removals.
+    BlockList<Entry> ahead;   ///< Those added at the front, the last first.
+    BlockList<Entry> behind;  ///< Those added at the end.
+    IdentityIndex index;      ///< The listed ones.
+    std::size_t listed = 0;
+    std::uint64_t clock = 0;  ///< Counts removals.
     int firings = 0;
 
+    std::uint32_t Front() const { return kMiddle - static_cast<std::uint32_t>(ahead.size()); }
+    std::uint32_t End() const { return kMiddle + static_cast<std::uint32_t>(behind.size()); }
+    Entry& At(std::uint32_t place) { return place >= kMiddle ? behind[place - kMiddle] : ahead[kMiddle - 1 - place]; }
+
+    std::size_t Find(const CallbackIdentity& identity, std::uint32_t hash) {
+      return index.Find(hash, [&](std::uint32_t place) { return At(place).identity == identity; });
+    }
+
+    void Insert(const CallbackIdentity& identity, T item, bool atFront) {
+      if (atFront ? Front() == 0 : End() == kNone) throw OverflowError("too many listeners on one list");
+      const std::uint32_t hash = IdentityIndex::HashOf(identity);
+      const std::size_t slot = Find(identity, hash);
+      const std::uint32_t place = atFront ? Front() - 1 : End();
+      (atFront ? ahead : behind).push_back({identity, std::move(item)});
+      ++listed;
+      if (slot == IdentityIndex::kMissing) return index.Insert(hash, {place, place});
+      IdentityIndex::Span& span = index[slot];
+      if (atFront) {
+        At(span.first).before = place;
+        span.first = place;
+      } else {
+        At(place).before = span.last;
+        span.last = place;
+      }
+    }
+
+    std::size_t Take(const CallbackIdentity& identity, bool lastOnly) {
+      const std::size_t slot = Find(identity, IdentityIndex::HashOf(identity));
+      if (slot == IdentityIndex::kMissing) return 0;
+      IdentityIndex::Span& span = index[slot];
+      const std::uint64_t now = ++clock;
+      std::size_t taken = 0;
+      std::uint32_t place = span.last;
+      do {
+        Entry& entry = At(place);
+        entry.removedAt = now;
+        place = entry.before;
+        ++taken;
+      } while (place != kNone && !lastOnly);
+      if (place == kNone) {
+        index.Erase(slot);
+      } else {
+        span.last = place;
+      }
+      listed -= taken;
+      CloseHolesIfIdle();
+      return taken;
+    }
+
     /// Removed entries stay while a firing may still call them, and go once they are as many as the listed ones.
+    /// The listed ones keep their order and are numbered anew from kMiddle on.
     void CloseHolesIfIdle() {
-      if (firings > 0 || entries.size() < 2 * index.size() + 8) return;
-      std::erase_if(entries, [](const Entry& entry) { return entry.removedAt != 0; });
-      index.clear();
-      for (std::size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].identity, i);
+      const std::size_t count = ahead.size() + behind.size();
+      if (firings > 0 || count < 2 * listed + 8) return;
+      const std::uint32_t front = Front();
+      std::vector<std::uint32_t> renumbered(count, kNone);
+      BlockList<Entry> kept;
+      for (std::uint32_t place = front; place != End(); ++place) {
+        Entry& entry = At(place);
+        if (entry.removedAt != 0) continue;
+        renumbered[place - front] = kMiddle + static_cast<std::uint32_t>(kept.size());
+        // An entry's earlier namesake is listed, and so already numbered anew.
+        if (entry.before != kNone) entry.before = renumbered[entry.before - front];
+        kept.push_back(std::move(entry));
+      }
+      ahead.clear();
+      behind = std::move(kept);
+      index.Renumber([&](std::uint32_t place) { return renumbered[place - front]; });
     }
   };
 
@@ -118,14 +187,13 @@ class ListenerList {
     return *body_;
   }
 
-  /// The listed entries, in order.
-  std::vector<Entry> Listed() const {
-    std::vector<Entry> listed;
-    if (!body_) return listed;
-    for (const Entry& entry : body_->entries) {
-      if (entry.removedAt == 0) listed.push_back(entry);
+  /// Calls `visit(const Entry&)` for the listed entries, in order.
+  template <class Visit>
+  void ForEachListed(Visit&& visit) const {
+    if (!body_) return;
+    for (std::uint32_t place = body_->Front(); place != body_->End(); ++place) {
+      if (const Entry& entry = body_->At(place); entry.removedAt == 0) visit(entry);
     }
-    return listed;
   }
 
   std::shared_ptr<Body> body_;

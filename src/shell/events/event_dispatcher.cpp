@@ -16,7 +16,9 @@ bool EventDispatcher::HasEventListener(std::string_view name) const {
 }
 
 void EventDispatcher::RegisterEventListener(std::string_view name, Listener listener) {
-  Listeners& listed = mEventListeners[std::string(name)];
+  auto found = mEventListeners.find(name);
+  if (found == mEventListeners.end()) found = mEventListeners.emplace(name, Listeners()).first;
+  Listeners& listed = found->second;
   if (!listed.Contains(listener.identity)) listed.Add(listener.identity, std::move(listener.callback));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,18 +38,18 @@ class EventDispatcher {
   void Dispatch(std::string_view name, const Args&... arguments) const {
     const auto found = mEventListeners.find(name);
     if (found == mEventListeners.end()) return;
-    found->second.Fire([&](const std::any& listener) {
-      if (const auto* callback = std::any_cast<EventCallback<Args...>>(&listener)) (*callback)(arguments...);
+    found->second.Fire([&](const engine::AnyCallback& listener) {
+      if (const auto callback = listener.As<void(const Args&...)>()) callback(arguments...);
     });
   }
 
  private:
   struct Listener {
     engine::CallbackIdentity identity;
-    std::any callback;
+    engine::AnyCallback callback;
   };
   /// A running dispatch keeps the list it began with, even when the name's listeners are all removed.
-  using Listeners = engine::ListenerList<std::any>;
+  using Listeners = engine::ListenerList<engine::AnyCallback>;
 
   void RegisterEventListener(std::string_view name, Listener listener);
   void DeleteEventListener(std::string_view name, const Listener& listener);

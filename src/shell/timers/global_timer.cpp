@@ -5,12 +5,22 @@
 #include "engine/core/scope_exit.h"
 #include "engine/world/clock.h"
 
+using engine::IdentityIndex;
+
+std::size_t GlobalTimer::Actions::Find(const engine::CallbackIdentity& identity, std::uint32_t hash) const {
+  return places.Find(hash, [&](std::uint32_t place) { return slots[place]->action.identity() == identity; });
+}
+
 void GlobalTimer::Actions::Add(Entry entry) {
-  if (!places.Add(entry.action.identity(), slots.size())) {
+  const engine::CallbackIdentity identity = entry.action.identity();
+  const std::uint32_t hash = IdentityIndex::HashOf(identity);
+  if (const std::size_t listed = Find(identity, hash); listed != IdentityIndex::kMissing) {
     // The equal one may be left over from a dead object at the same address.
-    std::swap(*slots[*places.Find(entry.action.identity())], entry);
+    std::swap(*slots[places[listed].last], entry);
     return;
   }
+  const auto place = static_cast<std::uint32_t>(slots.size());
+  places.Insert(hash, {place, place});
   slots.emplace_back(std::move(entry));
   for (Pass* pass : passes) {
     if (pass->owed > 0 && pass->next == slots.size() - 1) {
@@ -21,10 +31,11 @@ void GlobalTimer::Actions::Add(Entry entry) {
 }
 
 void GlobalTimer::Actions::Remove(const UPDATE& action) {
-  const std::optional<std::size_t> place = places.Find(action.identity());
-  if (!place) return;
-  const std::size_t removed = *place;
-  places.Remove(action.identity());
+  const engine::CallbackIdentity identity = action.identity();
+  const std::size_t listed = Find(identity, IdentityIndex::HashOf(identity));
+  if (listed == IdentityIndex::kMissing) return;
+  const std::size_t removed = places[listed].last;
+  places.Erase(listed);
   slots[removed].reset();
   CloseUpBehind(removed);
   CloseHolesIfIdle();
@@ -46,9 +57,17 @@ void GlobalTimer::Actions::PassOver(Pass& pass) const {
 
 void GlobalTimer::Actions::CloseHolesIfIdle() {
   if (!passes.empty() || slots.size() < 2 * places.size() + 8) return;
-  std::erase_if(slots, [](const std::optional<Entry>& slot) { return !slot; });
-  places.Clear(slots.size());
-  for (std::size_t i = 0; i < slots.size(); ++i) places.Add(slots[i]->action.identity(), i);
+  // Each listed action moves back over the holes before it.
+  std::vector<std::uint32_t> moved(slots.size());
+  std::uint32_t kept = 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    moved[i] = kept;
+    if (!slots[i]) continue;
+    if (kept != i) slots[kept] = std::move(slots[i]);
+    ++kept;
+  }
+  slots.resize(kept);
+  places.Renumber([&moved](std::uint32_t place) { return moved[place]; });
 }
 
 void GlobalTimer::Actions::Run() {

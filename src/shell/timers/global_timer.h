@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/identity_index.h"
 #include "foundation/singleton/singleton_component.h"
-#include "shell/timers/identity_index.h"
 
 /// Calls its actions in every frame with the scaled frame time, in the order they were added.
 ///
@@ -51,9 +51,11 @@ class GlobalTimer : public GameBase::SingletonExt::SingletonComponent<GlobalTime
     void CloseUpBehind(std::size_t removed);
     void PassOver(Pass& pass) const;
     void CloseHolesIfIdle();
+    /// The slot of `places` that holds the action with this identity, or IdentityIndex::kMissing.
+    std::size_t Find(const engine::CallbackIdentity& identity, std::uint32_t hash) const;
 
     std::vector<std::optional<Entry>> slots;  ///< A removed action leaves a hole until no pass runs.
-    IdentityIndex places;
+    engine::IdentityIndex places;             ///< Where in `slots` each listed action is.
     std::vector<Pass*> passes;
   };
 

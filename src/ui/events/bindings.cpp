@@ -91,7 +91,7 @@ void RegisterRelay(Types& types) {
 /// A list of callbacks would cross as a plain array of values, which the converter cannot build from callbacks.
 Value ButtonCallbacksValue() {
   std::vector<Value> entries;
-  for (const auto& [button, callbacks] : State<GuiEventHandler::Maps>().btnCallDic) {
+  for (const auto& [button, callbacks] : State<GuiEventHandler::Maps>().Lists()) {
     std::vector<Value> items;
     for (const auto& callback : callbacks) items.push_back(ToValue(callback));
     entries.push_back(Value(button));
@@ -105,7 +105,7 @@ void RegisterListenerApi(Types& types) {
   types.Component<H, GuiEventHandlerBase>("GuiEventHandler")
       .StaticProperty(
           "btnCallDic", [] { return ButtonCallbacksValue(); },
-          [](H::ButtonCallbacks value) { State<H::Maps>().btnCallDic = std::move(value); })
+          [](const H::ButtonCallbackLists& value) { State<H::Maps>().SetLists(value); })
       .StaticState("luafuncCallDic", &H::Maps::luafuncCallDic)
       .StaticState("dicTest", &H::Maps::dicTest)
       .Static("AddSingleListener", &H::AddSingleListener)

@@ -39,19 +39,23 @@ GuiEventHandler::ClickCallback ClickOf(const Ref<Button>& button, const GuiEvent
   };
 }
 
-/// Puts the ordered list back as the click's listeners.
-void Rebuild(Button& button, const std::vector<GuiEventHandler::ClickCallback>& ordered) {
-  button.onClick.Clear();
-  for (const GuiEventHandler::ClickCallback& callback : ordered) button.onClick.Add(callback);
-}
-
+/// Makes the ordered list, with those that waited, what the click runs, in place of all its other listeners.
 void AddOrdered(const Ref<Button>& button, const GuiEventHandler::ButtonFunc& f, bool regLuafunc, bool toHead) {
   if (!button) return;
   const GuiEventHandler::ClickCallback callback = ClickOf(button, f);
-  std::vector<GuiEventHandler::ClickCallback>& ordered = Kept().btnCallDic[button];
-  ordered.insert(toHead ? ordered.begin() : ordered.end(), callback);
+  GuiEventHandler::OrderedClicks& ordered = Kept().btnCallDic[button];
+  for (const GuiEventHandler::ClickCallback& waiting : ordered.waiting)
+    ordered.running->Add(waiting.identity(), waiting);
+  ordered.waiting.clear();
+  if (toHead) {
+    ordered.running->AddFirst(callback.identity(), callback);
+  } else {
+    ordered.running->Add(callback.identity(), callback);
+  }
   if (regLuafunc) Kept().luafuncCallDic.insert_or_assign(f, callback);
-  Rebuild(*button, std::vector(ordered));
+  button->onClick.Clear();
+  button->onClick.Add(
+      [running = ordered.running] { running->Fire([](const GuiEventHandler::ClickCallback& call) { call(); }); });
 }
 
 bool ClickRelay(Node& target) {
@@ -78,6 +82,21 @@ bool ClickToggle(Node& target) {
 }
 
 }  // namespace
+
+GuiEventHandler::ButtonCallbackLists GuiEventHandler::Maps::Lists() const {
+  ButtonCallbackLists lists;
+  for (const auto& [button, ordered] : btnCallDic) {
+    std::vector<ClickCallback>& list = lists[button];
+    list = ordered.running->items();
+    list.insert(list.end(), ordered.waiting.begin(), ordered.waiting.end());
+  }
+  return lists;
+}
+
+void GuiEventHandler::Maps::SetLists(const ButtonCallbackLists& lists) {
+  btnCallDic.clear();
+  for (const auto& [button, list] : lists) btnCallDic[button].waiting = list;
+}
 
 void GuiEventHandler::AddSingleListener(const Ref<Node>& target, GuiEventType type, const LuaFunc& f) {
   if (!target) return;
@@ -189,7 +208,7 @@ void GuiEventHandler::AddButtonClickListenerToTail(const Ref<Button>& button, co
 }
 
 void GuiEventHandler::RegBtnHostCallback(const Ref<Button>& button, const ClickCallback& callback) {
-  if (button) Kept().btnCallDic[button].push_back(callback);
+  if (button) Kept().btnCallDic[button].waiting.push_back(callback);
 }
 
 void GuiEventHandler::PlayClickButtonAudio(const Ref<Button>& button) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/listener_list.h"
 #include "engine/widgets/controls/control.h"
 #include "ui/events/gui_event_handler_base.h"
 
@@ -36,8 +38,19 @@ class GuiEventHandler : public GuiEventHandlerBase {
       return a.identity() < b.identity();
     }
   };
-  using ButtonCallbacks = std::unordered_map<engine::Ref<engine::Button>, std::vector<ClickCallback>,
-                                             engine::ByIdentity, engine::ByIdentity>;
+  /// A button's click callbacks of head and tail registration.
+  struct OrderedClicks {
+    /// What the click runs, as the last registration left it: a registration adds to it in place.
+    std::shared_ptr<engine::ListenerList<ClickCallback>> running =
+        std::make_shared<engine::ListenerList<ClickCallback>>();
+    /// Joined by `RegBtnHostCallback` since: they run after the others from the next registration on.
+    std::vector<ClickCallback> waiting;
+  };
+  using ButtonCallbacks =
+      std::unordered_map<engine::Ref<engine::Button>, OrderedClicks, engine::ByIdentity, engine::ByIdentity>;
+  /// Each button's ordered callbacks, as the scripts read and set them.
+  using ButtonCallbackLists = std::unordered_map<engine::Ref<engine::Button>, std::vector<ClickCallback>,
+                                                 engine::ByIdentity, engine::ByIdentity>;
   using FuncCallbacks = std::map<ButtonFunc, ClickCallback, ByCallback>;
   using FuncNames = std::map<LuaFunc, std::string, ByCallback>;
 
@@ -49,6 +62,11 @@ class GuiEventHandler : public GuiEventHandlerBase {
     FuncCallbacks luafuncCallDic;
     /// Script function to a name, for the scripts' tests.
     FuncNames dicTest;
+
+    /// The lists of the buttons' ordered callbacks, each with those that wait for the next registration last.
+    ButtonCallbackLists Lists() const;
+    /// Sets them: each list waits for the next registration on its button, while the click runs on as it was.
+    void SetLists(const ButtonCallbackLists& lists);
   };
 
   static void AddSingleListener(const engine::Ref<engine::Node>& target, GuiEventType type, const LuaFunc& f);

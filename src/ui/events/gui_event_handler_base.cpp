@@ -18,7 +18,7 @@ using AxisFunc = GuiEventHandlerBase::AxisEvtCallBackFunc;
 using ListenerFunc = GuiEventHandlerBase::ListenerFunc;
 
 /// An adapter as its slot holds it.
-using Adapter = std::variant<PointerFunc, BaseFunc, AxisFunc>;
+using Adapter = std::variant<PointerFunc::Function, BaseFunc::Function, AxisFunc::Function>;
 
 /// Where an adapter was attached: the target's lifetime, the kind, the listener.
 using Attachment = std::tuple<const void*, GuiEventType, CallbackIdentity>;
@@ -72,14 +72,14 @@ void ForgetDestroyedTargets(Listeners& maps) {
 
 /// The adapter, in the kind of the slot, that calls `func` with the event as base data.
 template <class Data>
-Delegate<Node&, Data*> Adapt(const BaseFunc& func) {
-  return typename Delegate<Node&, Data*>::Function([func](Node& node, Data* event) { func(node, event); });
+typename Delegate<Node&, Data*>::Function Adapt(const BaseFunc& func) {
+  return [func](Node& node, Data* event) { func(node, event); };
 }
 
 template <class Data>
 void Place(Delegate<Node&, Data*>& slot, const Delegate<Node&, Data*>& adapter, int place) {
   if (place == 0) slot = adapter;
-  if (place < 0) slot = adapter + slot;
+  if (place < 0) slot.Prepend(adapter);
   if (place > 0) slot += adapter;
 }
 
@@ -137,14 +137,18 @@ template <class Data>
 constexpr Data* DataOf(const Delegate<Node&, Data*>&) {
   return nullptr;
 }
+template <class Data>
+constexpr Data* DataOf(const Callback<void(Node&, Data*)>&) {
+  return nullptr;
+}
 
 /// Builds `func`'s adapter for the kind's slot and puts it there.
 std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const BaseFunc& func, int place) {
   std::optional<Adapter> made;
   WithSlot(relay, type, [&](auto& slot) {
     using Data = std::remove_pointer_t<decltype(DataOf(slot))>;
-    const Delegate<Node&, Data*> adapter = Adapt<Data>(func);
-    Place(slot, adapter, place);
+    const typename Delegate<Node&, Data*>::Function adapter = Adapt<Data>(func);
+    Place(slot, Delegate<Node&, Data*>(adapter), place);
     made = adapter;
   });
   return made;
@@ -152,10 +156,10 @@ std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, con
 
 BaseFunc AsBase(const Adapter& adapter) {
   return std::visit(
-      [](const auto& delegate) -> BaseFunc {
-        return BaseFunc::Function([delegate](Node& node, UiEvent* event) {
-          using Data = std::remove_pointer_t<decltype(DataOf(delegate))>;
-          delegate(node, dynamic_cast<Data*>(event));
+      [](const auto& function) -> BaseFunc {
+        return BaseFunc::Function([function](Node& node, UiEvent* event) {
+          using Data = std::remove_pointer_t<decltype(DataOf(function))>;
+          function(node, dynamic_cast<Data*>(event));
         });
       },
       adapter);
@@ -211,6 +215,6 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
   Detach(maps, attached);
   WithSlot(*relay, type, [&](auto& slot) {
     using Slot = std::remove_cvref_t<decltype(slot)>;
-    if (const auto* held = std::get_if<Slot>(&adapter)) slot -= *held;
+    if (const auto* held = std::get_if<typename Slot::Function>(&adapter)) slot -= Slot(*held);
   });
 }
