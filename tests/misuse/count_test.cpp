@@ -35,14 +35,6 @@ constexpr int kSeeds = 8;
 /// Kinds whose cost still grows with the square of their count, held to this many until that is mended; empty this
 /// list as each is.
 const std::map<std::string, int> kCapped{
-    // The ordered click listeners are put back on the button whole at each addition.
-    {"GuiEventHandler.AddButtonClickListenerToHead/RemoveButtonClickListener", 2000},
-    {"GuiEventHandler.AddButtonClickListenerToTail/RemoveButtonClickListener", 2000},
-    // The relay's removal looks through its listeners.
-    {"GuiEventHandler.AddListener/RemoveListener", 2000},
-    {"GuiEventHandler.AddListenerToHead/RemoveListener", 2000},
-    {"GuiEventHandlerBase.AddListener/RemoveListener", 2000},
-    {"relay", 2000},
     // Keeping the world pose walks up the whole chain at each link.
     {"chain", 2000},
     // Each graphic that comes or goes asks every component of its node whether it lays out.

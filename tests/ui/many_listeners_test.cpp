@@ -54,5 +54,15 @@ TEST_F(EventsTest, ManyListenersComeAndGoInTimeInProportionToTheirCount) {
   }
 }
 
+// Each listener of a kind that keeps none still left its wrapper registered, and each registration looked through
+// all the wrappers before it.
+TEST_F(EventsTest, ListenersOfAKindThatKeepsNoneCostAConstantEach) {
+  Show(kButton);
+  Lua("calls = 0; for i = 1, 100000 do GuiEventHandler.AddListener(widget, GuiExtend.GuiEventType.ON_END_EDIT, "
+      "function() calls = calls + 1 end) end");
+  Tap(kMiddle);
+  EXPECT_EQ(Lua("return calls"), Value(0));
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -32,7 +32,7 @@ struct Listeners {
   /// Listener to the adapter last stored for it.
   std::map<CallbackIdentity, BaseFunc> functions;
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
-  std::vector<std::pair<BaseFunc, ListenerFunc>> wrappers;
+  std::map<std::vector<CallbackIdentity>, ListenerFunc> wrappers;
   std::map<Attachment, Attached> attached;
   /// How many attachments each listener has.
   std::map<CallbackIdentity, std::size_t> attachments;
@@ -42,6 +42,13 @@ struct Listeners {
 };
 
 Listeners& Maps() { return State<Listeners>(); }
+
+/// A wrapper as the maps know it: equal delegates make equal calls.
+std::vector<CallbackIdentity> CallsOf(const BaseFunc& wrapper) {
+  std::vector<CallbackIdentity> calls;
+  for (const auto& call : wrapper.calls()) calls.push_back(call.identity());
+  return calls;
+}
 
 void Attach(Listeners& maps, const Attachment& where, Attached what) {
   const auto [entry, added] = maps.attached.insert_or_assign(where, std::move(what));
@@ -180,7 +187,7 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
 
   Listeners& maps = Maps();
   ForgetDestroyedTargets(maps);
-  const auto wrapper = std::ranges::find(maps.wrappers, func, &std::pair<BaseFunc, ListenerFunc>::first);
+  const auto wrapper = maps.wrappers.find(CallsOf(func));
   if (wrapper != maps.wrappers.end()) {
     Attach(maps, {target->lifetime().key(), type, wrapper->second.identity()}, {target->lifetime(), *adapter});
   }
@@ -190,14 +197,12 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
 void GuiEventHandlerBase::RegLuaFunc(const ListenerFunc& f, const BaseEvtCallBackFunc& wrapper) {
   Listeners& maps = Maps();
   maps.functions.try_emplace(f.identity(), wrapper);
-  if (std::ranges::find(maps.wrappers, wrapper, &std::pair<BaseFunc, ListenerFunc>::first) == maps.wrappers.end()) {
-    maps.wrappers.emplace_back(wrapper, f);
-  }
+  maps.wrappers.try_emplace(CallsOf(wrapper), f);
 }
 
 void GuiEventHandlerBase::UpdateRegLuaFunc(const BaseEvtCallBackFunc& wrapper, const BaseEvtCallBackFunc& stored) {
   Listeners& maps = Maps();
-  const auto found = std::ranges::find(maps.wrappers, wrapper, &std::pair<BaseFunc, ListenerFunc>::first);
+  const auto found = maps.wrappers.find(CallsOf(wrapper));
   if (found == maps.wrappers.end()) return;
   maps.functions.insert_or_assign(found->second.identity(), stored);
   maps.wrappers.erase(found);
