@@ -26,7 +26,7 @@ World::~World() {
     before = nodesDestroyed_;
     try {
       DestroyRoots([](const Node&) { return true; });
-      for (const Ref<Node>& inert : std::vector<Ref<Node>>(inertRoots_.rbegin(), inertRoots_.rend())) {
+      for (const Ref<Node>& inert : std::vector<Ref<Node>>(inertRoots_.view().rbegin(), inertRoots_.view().rend())) {
         if (inert) DestroyNode(*inert);
       }
       std::exchange(posted_, {});
@@ -71,10 +71,10 @@ void World::DropRemainingNodes() noexcept {
     }
     node->dying_ = true;
     node->parent_ = nullptr;
-    node->children_.clear();
+    node->children_.Clear();
   }
-  roots_.clear();
-  inertRoots_.clear();
+  roots_.Clear();
+  inertRoots_.Clear();
   nodes_.clear();
 }
 
@@ -189,7 +189,7 @@ const std::string& World::currentSceneName() const { return scenes_.front().name
 std::vector<Ref<Node>> World::SceneRoots(std::string_view name) const {
   std::vector<Ref<Node>> roots;
   const Scene* scene = FindScene(name);
-  for (Node* root : roots_) {
+  for (Node* root : roots_.view()) {
     if (scene && root->scene_ == scene->id) roots.emplace_back(root);
   }
   return roots;
@@ -238,7 +238,7 @@ void World::DestroyNode(Node& node) {
     for (const auto& component : dead->components_) component->Expire();
     dead->dying_ = true;
     dead->parent_ = nullptr;
-    dead->children_.clear();
+    dead->children_.Clear();
 
     nodes_.back()->slot_ = dead->slot_;
     std::swap(nodes_[dead->slot_], nodes_.back());
@@ -285,7 +285,7 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::DestroyRoots(const std::function<bool(const Node&)>& chosen) {
-  for (const Ref<Node>& root : std::vector<Ref<Node>>(roots_.rbegin(), roots_.rend())) {
+  for (const Ref<Node>& root : std::vector<Ref<Node>>(roots_.view().rbegin(), roots_.view().rend())) {
     if (root && !root->parent_ && chosen(*root)) DestroyNode(*root);
   }
 }
