@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/resource.h"
@@ -218,14 +219,17 @@ void World::DestroyNode(Node& node) {
   if (std::exchange(node.dying_, true)) return;
   node.RefreshActive();
   // The hooks may move nodes out of the tree, add to it, or destroy an ancestor and the whole tree with it.
+  // Another pass is needed only when a hook has added a component or a node, or moved one.
   TreeMembers members(node);
-  for (bool retiredAny = true; retiredAny && node.alive();) {
-    retiredAny = false;
+  for (bool changed = true; changed && node.alive();) {
+    const auto before = std::pair(lastInstanceId_, shapeChanges_);
+    bool retiredAny = false;
     for (const Ref<Component>& component : node.GetComponentsInChildren<Component>(Inactive::Include)) {
       if (!component || component->retired_ || !members.Contains(component->node())) continue;
       retiredAny |= component->created_;
       component->Retire();
     }
+    changed = retiredAny && before != std::pair(lastInstanceId_, shapeChanges_);
   }
   if (!node.alive()) return;
 
