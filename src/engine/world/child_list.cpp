@@ -26,7 +26,7 @@ Node* ChildList::operator[](std::size_t index) const {
 
 std::size_t ChildList::IndexOf(const Node& node) const {
   if (holes_ > 0) Compact(first_);
-  return node.listSlot_ - first_;
+  return Holds(node) ? node.listSlot_ - first_ : count_;
 }
 
 void ChildList::PushBack(Node& node) {
@@ -50,12 +50,17 @@ void ChildList::Insert(std::size_t index, Node& node) {
 }
 
 void ChildList::Remove(const Node& node) {
+  if (!Holds(node)) return;
   slots_[node.listSlot_] = nullptr;
   --count_;
   ++holes_;
   TrimEnds();
   // Free slots at the front that outnumber the nodes would grow without end in a list that serves as a queue.
   if (holes_ > count_ + kFewHoles || first_ > 2 * count_ + kFewHoles) Compact(0);
+}
+
+bool ChildList::Holds(const Node& node) const {
+  return node.listSlot_ >= first_ && node.listSlot_ < slots_.size() && slots_[node.listSlot_] == &node;
 }
 
 void ChildList::Clear() {

@@ -19,6 +19,7 @@ class ChildList {
   bool empty() const { return count_ == 0; }
   /// The first and the last are reached without filling the holes.
   Node* operator[](std::size_t index) const;
+  /// The size for a node that is not in the list.
   std::size_t IndexOf(const Node& node) const;
 
   void PushBack(Node& node);
@@ -30,6 +31,7 @@ class ChildList {
  private:
   /// Closes the holes, with `room` free slots left at the front.
   void Compact(std::size_t room) const;
+  bool Holds(const Node& node) const;
   void Place(std::size_t slot, Node* node) const;
   void TrimEnds() const;
 
