@@ -103,4 +103,50 @@ void DestroyChain(benchmark::State& state) {
 }
 BENCHMARK(DestroyChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+/// This many children of one node, each with a component of its own, are destroyed one by one, the first first. Only
+/// the destruction is timed.
+void DestroySiblingsOneByOne(benchmark::State& state) {
+  World world;
+  State<Logger>().SetEnabled(false);
+  class Part : public Component {};
+  for (auto _ : state) {
+    state.PauseTiming();
+    Node& parent = Node::Create("parent");
+    std::vector<Ref<Node>> children;
+    for (std::int64_t i = 0; i < state.range(); ++i) {
+      Node& child = Node::Create("child");
+      child.SetParent(&parent, Keep::LocalPose);
+      child.AddComponent<Part>();
+      children.emplace_back(&child);
+    }
+    state.ResumeTiming();
+    for (const Ref<Node>& child : children) DestroyImmediate(child);
+    world.Step(kFrame);
+    state.PauseTiming();
+    DestroyImmediate(&parent);
+    world.Step(kFrame);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(DestroySiblingsOneByOne)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// Each of this many children of one node is put first in turn, which reverses their order.
+void PutSiblingsFirst(benchmark::State& state) {
+  World world;
+  Node& parent = Node::Create("parent");
+  std::vector<Node*> children;
+  for (std::int64_t i = 0; i < state.range(); ++i) {
+    Node& child = Node::Create("child");
+    child.SetParent(&parent, Keep::LocalPose);
+    children.push_back(&child);
+  }
+  for (auto _ : state) {
+    for (Node* child : children) child->SetAsFirstSibling();
+    benchmark::DoNotOptimize(parent.GetChild(0));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
+}
+BENCHMARK(PutSiblingsFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -30,11 +31,23 @@ class Widget : public Component {
  private:
   friend struct CanvasParts;
   friend class CanvasGroup;
+  friend bool InteractableAt(const Node& node);
+
+  /// Whether the groups on this node and above take input, as InteractableAt last found, for as long as neither it
+  /// nor a node above it has moved and it has not been turned on again; a group that changes forgets it below itself.
+  struct GroupsSeen {
+    bool known = false;
+    std::uint64_t movedSince = 0;
+    std::uint64_t activeSince = 0;
+    bool interactable = true;
+  };
 
   /// Tells a canvas what this widget means for drawing.
   virtual void Offer(CanvasParts& /*parts*/) {}
   /// A CanvasGroup on this node or above it has changed whether it takes input.
   virtual void OnGroupChanged() {}
+
+  mutable GroupsSeen groupsSeen_;
 };
 
 /// Which way a row of things, or a slider's value, runs.

@@ -136,7 +136,8 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   const Quaternion rotation = transform_->rotation();
   const Vector3 scale = transform_->lossyScale();
 
-  scene_ = root().scene_;
+  // Read from the root only, so only a node that becomes one needs the walk up.
+  if (!parent) scene_ = root().scene_;
   Unlink();
   Link(parent.get());
   transform_->Invalidate();
@@ -154,7 +155,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   } catch (const RefusedError&) {
     refusal = std::current_exception();
   }
-  NotifyTree(&Component::OnParentChanged);
+  NotifyTree(&Component::OnParentChanged, ++World::Current().moves_);
   if (former) former->Notify(&Component::OnChildrenChanged);
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
   if (refusal) std::rethrow_exception(refusal);
@@ -168,7 +169,7 @@ bool Node::IsChildOf(const Node& ancestor) const {
 }
 
 Ref<Node> Node::FindChild(std::string_view path) const {
-  return path.empty() ? const_cast<Node*>(this) : Follow(children_, path, Inactive::Include);
+  return path.empty() ? const_cast<Node*>(this) : Follow(children(), path, Inactive::Include);
 }
 
 std::string Node::Path() const {
@@ -179,15 +180,15 @@ std::string Node::Path() const {
   return path;
 }
 
-int Node::siblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Node::siblingIndex() const { return static_cast<int>(Siblings().IndexOf(*this)); }
 
 void Node::SetSiblingIndex(int index) {
   if (!alive()) return;
-  std::vector<Node*>& siblings = Siblings();
+  ChildList& siblings = Siblings();
   index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (siblings[index] == this) return;
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + index, this);
+  siblings.Remove(*this);
+  siblings.Insert(index, *this);
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
 }
 
@@ -242,21 +243,19 @@ Component& Node::ReplaceTransform(std::unique_ptr<Transform> transform) {
   return *transform_;
 }
 
-std::vector<Node*>& Node::Siblings() const {
+ChildList& Node::Siblings() const {
   World& world = World::Current();
   return parent_ ? parent_->children_ : inert_ ? world.inertRoots_ : world.roots_;
 }
 
 void Node::Link(Node* parent) {
   parent_ = parent;
-  Siblings().push_back(this);
+  Siblings().PushBack(*this);
   ++World::Current().shapeChanges_;
 }
 
 void Node::Unlink() {
-  // From the back, where a node that was just made lies.
-  std::vector<Node*>& siblings = Siblings();
-  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+  Siblings().Remove(*this);
   parent_ = nullptr;
   ++World::Current().shapeChanges_;
 }
@@ -294,12 +293,13 @@ void Node::Notify(void (Component::*hook)()) {
   }
 }
 
-void Node::NotifyTree(void (Component::*hook)()) {
+void Node::NotifyTree(void (Component::*hook)(), std::uint64_t move) {
   // Hooks may change the tree, so each level is read again at every step.
   struct Level {
     Ref<Node> node;
     std::size_t next;
   };
+  if (move) movedBy_ = move;
   Notify(hook);
   std::vector<Level> levels{{*this, 0}};
   while (!levels.empty()) {
@@ -310,6 +310,7 @@ void Node::NotifyTree(void (Component::*hook)()) {
       continue;
     }
     Node& child = *node->children_[level.next++];
+    if (move) child.movedBy_ = move;
     child.Notify(hook);
     levels.push_back({child, 0});
   }

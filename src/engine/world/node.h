@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/world/child_list.h"
 #include "engine/world/component.h"
 #include "engine/world/transform.h"
 
@@ -55,6 +56,10 @@ class Node final : public Object {
   /// True while the hooks run of the activation that turned this node on: nothing below it ran before, and what
   /// starts below it starts after its own components.
   bool turningOn() const;
+  /// Differs whenever the node has been turned on again.
+  std::uint64_t activeSince() const { return turnedOnBy_; }
+  /// Differs whenever the node, or one above it, has got another parent while it was active.
+  std::uint64_t movedSince() const { return movedBy_; }
 
   /// The tree whose root this node is stays when a scene replaces the others.
   void KeepAcrossScenes();
@@ -69,8 +74,11 @@ class Node final : public Object {
   int childCount() const { return static_cast<int>(children_.size()); }
   Node& GetChild(int index) const { return *At(children_, index); }
   /// For loops that change nothing and call nobody; any other loop walks `Children()`.
-  std::span<Node* const> children() const { return children_; }
-  std::vector<Ref<Node>> Children() const { return {children_.begin(), children_.end()}; }
+  std::span<Node* const> children() const { return children_.view(); }
+  std::vector<Ref<Node>> Children() const {
+    const auto all = children();
+    return {all.begin(), all.end()};
+  }
   /// A descendant by its path, "a/b", active or not.
   Ref<Node> FindChild(std::string_view path) const;
   /// The names from the root down, joined by slashes.
@@ -158,6 +166,7 @@ class Node final : public Object {
   }
 
  private:
+  friend class ChildList;
   friend class Cloner;
   friend class Transform;
   friend class UiRect;
@@ -174,29 +183,33 @@ class Node final : public Object {
 
   /// Onto a stack of nodes to visit, so that they come off it in order.
   void PushChildren(std::vector<Node*>& pending, Inactive inactive) const {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    const auto all = children();
+    for (auto child = all.rbegin(); child != all.rend(); ++child) {
       if ((*child)->activeSelf_ || inactive == Inactive::Include) pending.push_back(*child);
     }
   }
   Component& Attach(std::unique_ptr<Component> component);
   Component& ReplaceTransform(std::unique_ptr<Transform> transform);
-  std::vector<Node*>& Siblings() const;
+  ChildList& Siblings() const;
   void Link(Node* parent);
   void Unlink();
   void RefreshActive();
   void MarkActive(std::vector<Ref<Component>>& affected);
   void Notify(void (Component::*hook)());
-  void NotifyTree(void (Component::*hook)());
+  /// Marks each node it reaches with `move`, if that is not 0.
+  void NotifyTree(void (Component::*hook)(), std::uint64_t move = 0);
 
   Node* parent_ = nullptr;
-  std::vector<Node*> children_;
+  ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
-  std::size_t slot_ = 0;  ///< Its place in the world's list of nodes.
+  std::size_t slot_ = 0;      ///< Its place in the world's list of nodes.
+  std::size_t listSlot_ = 0;  ///< Its place in the list of its siblings.
   int instanceId_ = 0;
   int layer_ = 0;
   int scene_ = 0;                 ///< Read from the root only.
   std::uint64_t turnedOnBy_ = 0;  ///< The activation that last turned it on.
+  std::uint64_t movedBy_ = 0;     ///< The last move of it or of a node above it, while it was active.
   // Whether it lies below a node that is being destroyed, as World::TreeMembers last found.
   mutable std::uint64_t placedBy_ = 0;
   mutable bool placedBelow_ = false;

@@ -96,10 +96,20 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  // From the top down, with a stack of its own, since a chain of nodes may be deeper than the call stack.
-  InlineStack<const Transform*, 32> chain;
-  for (const Transform* at = this; at; at = at->ParentPose()) chain.push(at);
+  // From the top down, with a stack of its own, since a chain of nodes may be deeper than the call stack. Past the
+  // first levels the pose that the world already worked out is undone at once, when it can be, so that moving each
+  // node of a deep chain does not walk the whole chain each time.
+  constexpr int kWalked = 32;
+  InlineStack<const Transform*, kWalked> chain;
   Vector3 point = world;
+  int levels = 0;
+  for (const Transform* at = this; at; at = at->ParentPose()) {
+    if (++levels > kWalked && at->Resolved().invertible_) {
+      point = at->worldToLocal().MultiplyPoint(world);
+      break;
+    }
+    chain.push(at);
+  }
   while (!chain.empty()) {
     const Transform& at = *chain.pop();
     point = Unscale(at.localRotation_.inverse() * (point - at.localPosition_), at.localScale_);
@@ -135,9 +145,11 @@ void Transform::Resolve() const {
 void Transform::ResolveOwn() const {
   localToWorld_ = Matrix4::TRS(localPosition_, localRotation_, localScale_);
   rotation_ = localRotation_;
+  invertible_ = localScale_.x != 0 && localScale_.y != 0 && localScale_.z != 0;
   if (const Transform* above = ParentPose()) {
     localToWorld_ = above->localToWorld() * localToWorld_;
     rotation_ = above->rotation_ * rotation_;
+    invertible_ = invertible_ && above->invertible_;
     above->childResolved_ = true;
   }
   stale_ = false;
@@ -149,11 +161,11 @@ void Transform::Invalidate() {
   // since: a fish's states and bones, which only drawing reads, are then not visited each time it moves.
   if (std::exchange(stale_, true) || !std::exchange(childResolved_, false)) return;
   InlineStack<const Node*, 64> pending;
-  for (const Node* child : node().children_) pending.push(child);
+  for (const Node* child : node().children()) pending.push(child);
   while (!pending.empty()) {
     const Transform& below = *pending.pop()->transform_;
     if (std::exchange(below.stale_, true) || !std::exchange(below.childResolved_, false)) continue;
-    for (const Node* child : below.node().children_) pending.push(child);
+    for (const Node* child : below.node().children()) pending.push(child);
   }
 }
 

@@ -98,6 +98,7 @@ class Transform : public Component {
   Vector3 localPosition_;
   Vector3 localScale_ = Vector3::One();
   mutable std::uint32_t revision_ = 0;
+  mutable bool invertible_ = true;  ///< No scale on the way from the top is zero.
 
   mutable Quaternion rotation_;
   mutable Matrix4 localToWorld_;

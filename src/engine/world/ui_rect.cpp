@@ -1,5 +1,7 @@
 #include "engine/world/ui_rect.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/world/node.h"
 
@@ -77,16 +79,33 @@ Vector2 UiRect::AnchorPoint() const {
 }
 
 void UiRect::Place() {
-  PlaceLocally(Vector3::From(AnchorPoint() + anchoredPosition_, localPosition().z));
+  // With a stack of its own, since a chain of nodes may be deeper than the call stack: a rectangle that changes places
+  // its children, by index since a child's hook may change the list, and then tells its own node.
+  struct Level {
+    Ref<Node> node;
+    std::size_t next;
+  };
+  std::vector<Level> levels;
+  if (PlaceOwn()) levels.push_back({node(), 0});
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    Node* at = level.node.get();
+    if (at && level.next < at->children_.size()) {
+      Node& child = *at->children_[level.next++];
+      auto* rect = dynamic_cast<UiRect*>(child.transform_);
+      if (rect && rect->PlaceOwn()) levels.push_back({child, 0});
+      continue;
+    }
+    if (at) at->Notify(&Component::OnRectChanged);
+    levels.pop_back();
+  }
+}
 
+bool UiRect::PlaceOwn() {
+  PlaceLocally(Vector3::From(AnchorPoint() + anchoredPosition_, localPosition().z));
   const Vector2 size = Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
   const Rect placed{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
-  if (std::exchange(rect_, placed) == placed) return;
-  // By index, since a child's hook may change the list.
-  for (std::size_t i = 0; i < node().children_.size(); ++i) {
-    if (auto* child = dynamic_cast<UiRect*>(node().children_[i]->transform_)) child->Place();
-  }
-  node().Notify(&Component::OnRectChanged);
+  return std::exchange(rect_, placed) != placed;
 }
 
 }  // namespace engine

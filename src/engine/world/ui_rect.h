@@ -49,6 +49,8 @@ class UiRect final : public Transform {
   Vector2 AnchorPoint() const;
   void SetOffsets(Vector2 min, Vector2 max);
   void Place();
+  /// Places this one alone; true when its rectangle changed.
+  bool PlaceOwn();
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

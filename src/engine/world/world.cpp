@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/resource.h"
@@ -26,7 +27,7 @@ World::~World() {
     before = nodesDestroyed_;
     try {
       DestroyRoots([](const Node&) { return true; });
-      for (const Ref<Node>& inert : std::vector<Ref<Node>>(inertRoots_.rbegin(), inertRoots_.rend())) {
+      for (const Ref<Node>& inert : std::vector<Ref<Node>>(inertRoots_.view().rbegin(), inertRoots_.view().rend())) {
         if (inert) DestroyNode(*inert);
       }
       std::exchange(posted_, {});
@@ -71,10 +72,10 @@ void World::DropRemainingNodes() noexcept {
     }
     node->dying_ = true;
     node->parent_ = nullptr;
-    node->children_.clear();
+    node->children_.Clear();
   }
-  roots_.clear();
-  inertRoots_.clear();
+  roots_.Clear();
+  inertRoots_.Clear();
   nodes_.clear();
 }
 
@@ -189,7 +190,7 @@ const std::string& World::currentSceneName() const { return scenes_.front().name
 std::vector<Ref<Node>> World::SceneRoots(std::string_view name) const {
   std::vector<Ref<Node>> roots;
   const Scene* scene = FindScene(name);
-  for (Node* root : roots_) {
+  for (Node* root : roots_.view()) {
     if (scene && root->scene_ == scene->id) roots.emplace_back(root);
   }
   return roots;
@@ -218,14 +219,17 @@ void World::DestroyNode(Node& node) {
   if (std::exchange(node.dying_, true)) return;
   node.RefreshActive();
   // The hooks may move nodes out of the tree, add to it, or destroy an ancestor and the whole tree with it.
+  // Another pass is needed only when a hook has added a component or a node, or moved one.
   TreeMembers members(node);
-  for (bool retiredAny = true; retiredAny && node.alive();) {
-    retiredAny = false;
+  for (bool changed = true; changed && node.alive();) {
+    const auto before = std::pair(lastInstanceId_, shapeChanges_);
+    bool retiredAny = false;
     for (const Ref<Component>& component : node.GetComponentsInChildren<Component>(Inactive::Include)) {
       if (!component || component->retired_ || !members.Contains(component->node())) continue;
       retiredAny |= component->created_;
       component->Retire();
     }
+    changed = retiredAny && before != std::pair(lastInstanceId_, shapeChanges_);
   }
   if (!node.alive()) return;
 
@@ -238,7 +242,7 @@ void World::DestroyNode(Node& node) {
     for (const auto& component : dead->components_) component->Expire();
     dead->dying_ = true;
     dead->parent_ = nullptr;
-    dead->children_.clear();
+    dead->children_.Clear();
 
     nodes_.back()->slot_ = dead->slot_;
     std::swap(nodes_[dead->slot_], nodes_.back());
@@ -285,7 +289,7 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::DestroyRoots(const std::function<bool(const Node&)>& chosen) {
-  for (const Ref<Node>& root : std::vector<Ref<Node>>(roots_.rbegin(), roots_.rend())) {
+  for (const Ref<Node>& root : std::vector<Ref<Node>>(roots_.view().rbegin(), roots_.view().rend())) {
     if (root && !root->parent_ && chosen(*root)) DestroyNode(*root);
   }
 }

@@ -70,9 +70,11 @@ class World final : public Context {
 
   /// The id of the newest component: it changes whenever one is added anywhere.
   int lastInstanceId() const { return lastInstanceId_; }
+  /// Changes whenever a node gets another parent or leaves the tree.
+  std::size_t shapeChanges() const { return shapeChanges_; }
 
   /// The roots of every scene and the kept ones. The same caution holds as for `Node::children()`.
-  std::span<Node* const> roots() const { return roots_; }
+  std::span<Node* const> roots() const { return roots_.view(); }
   /// Not counting those of templates.
   std::size_t nodeCount() const;
 
@@ -80,7 +82,7 @@ class World final : public Context {
   template <class T>
   std::vector<Ref<T>> FindComponents() const {
     std::vector<Ref<T>> found;
-    for (Node* root : roots_) {
+    for (Node* root : roots()) {
       if (root->activeSelf()) root->ForEachInTree([&](const Node& node) { node.Collect(found); }, Inactive::Skip);
     }
     return found;
@@ -153,8 +155,8 @@ class World final : public Context {
 
   StableList<Component> starting_, fixedUpdating_, updating_, lateUpdating_;
   std::vector<std::unique_ptr<Node>> nodes_;
-  std::vector<Node*> roots_;
-  std::vector<Node*> inertRoots_;
+  ChildList roots_;
+  ChildList inertRoots_;
   std::vector<Scene> scenes_{{0, ""}};  ///< The first is the current one.
   std::vector<Doomed> doomed_;
   std::vector<std::unique_ptr<Object>> remains_;  ///< Destroyed in this frame.
@@ -166,6 +168,7 @@ class World final : public Context {
   std::size_t shapeChanges_ = 0;  ///< Counts the nodes that have been linked to a parent or taken from one.
   std::uint64_t placements_ = 0;  ///< Counts the marks that TreeMembers has taken.
   std::uint64_t activations_ = 0;
+  std::uint64_t moves_ = 0;       ///< Counts the changes of parent.
   std::uint64_t activation_ = 0;  ///< The one whose hooks run, if any.
 };
 

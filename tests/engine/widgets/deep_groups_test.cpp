@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/widgets/canvas/canvas_group.h"
+#include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/events/raycaster.h"
 #include "engine/widgets/graphics/image.h"
 #include "widget_test.h"
 
@@ -27,6 +31,37 @@ TEST_F(DeepGroups, AChainWithAGroupOnEachLevelIsCopiedInTimeInProportionToItsDep
   // A group that stops taking input still tells the widgets below it.
   top.GetComponent<CanvasGroup>()->SetInteractable(false);
   EXPECT_FALSE(button.IsInteractable());
+}
+
+// Each control used to look up through every group above it, each hit through every group and filter above its
+// graphic, and each rectangle placed those below it with a call a level.
+TEST_F(DeepGroups, AChainWithAGroupAndAControlOnEachLevelIsCopiedHitAndDrawnInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 32'000;
+  Node& top = CreateWidgetNode("top", *root);
+  Node* bottom = &top;
+  for (int level = 0;; ++level) {
+    FillParent(*bottom->rect());
+    bottom->AddComponent<CanvasGroup>();
+    bottom->AddComponent<Button>().targetGraphic = &bottom->AddComponent<Image>();
+    if (level == kDepth - 1) break;
+    bottom = &CreateWidgetNode("link", *bottom);
+  }
+  Node& copy = Instantiate(top, root);
+  const auto buttons = copy.GetComponentsInChildren<Button>();
+  ASSERT_EQ(buttons.size(), std::size_t{kDepth});
+  EXPECT_TRUE(std::ranges::all_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }));
+  copy.GetComponent<CanvasGroup>()->SetInteractable(false);
+  EXPECT_TRUE(std::ranges::none_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }));
+  EXPECT_TRUE(bottom->GetComponent<Button>()->IsInteractable());
+
+  // The rectangles follow the top's all the way down.
+  top.rect()->SetSizeDelta({-100, -100});
+  EXPECT_EQ(bottom->rect()->rect(), top.rect()->rect());
+  EXPECT_EQ(RaycastUi({200, 150}).size(), 2u * kDepth);
+  EXPECT_TRUE(RaycastUi({10, 10}).size() == kDepth && RaycastUi({10, 10})[0].node == buttons.back()->node());
+  copy.GetComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(RaycastUi({10, 10}).size(), 0u);
+  State<Canvases>().ForceUpdate();
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {

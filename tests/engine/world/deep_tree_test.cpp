@@ -76,6 +76,30 @@ TEST_F(DeepTree, TheDeepestNodeOfAChainIsPlacedInTheWorld) {
   EXPECT_THAT(deepest.InverseTransformPoint({0, kDepth + 1.f, 0}), Near({-3, kDepth - 1.f, -1}, 1));
 }
 
+// Putting a node below another while keeping its place in the world, or moving it there, used to undo the pose of
+// every node above it.
+TEST_F(DeepTree, AChainIsBuiltAndMovedKeepingWorldPosesInTimeInProportionToItsDepth) {
+  Node& top = Node::Create("top");
+  std::vector<Transform*> chain{&top.transform()};
+  for (int level = 1; level < kDepth; ++level) {
+    Node& next = Node::Create("link");
+    next.transform().SetPosition({0, static_cast<float>(level), 0});
+    next.SetParent(&chain.back()->node());
+    chain.push_back(&next.transform());
+  }
+  Transform& deepest = *chain.back();
+  EXPECT_THAT(deepest.localPosition(), Near({0, 1, 0}, 0.1f));
+  EXPECT_THAT(deepest.position(), Near({0, kDepth - 1.f, 0}, 1));
+
+  // Each node moves all below it.
+  for (Transform* link : chain) link->SetPosition(link->position() + Vector3{1, 0, 0});
+  EXPECT_THAT(deepest.localPosition(), Near({1, 1, 0}, 0.1f));
+  EXPECT_THAT(deepest.position(), Near({static_cast<float>(kDepth), kDepth - 1.f, 0}, 1));
+  deepest.SetParent(&top.transform());
+  EXPECT_THAT(deepest.localPosition(), Near({kDepth - 1.f, kDepth - 1.f, 0}, 1));
+  EXPECT_THAT(deepest.position(), Near({static_cast<float>(kDepth), kDepth - 1.f, 0}, 1));
+}
+
 TEST_F(DeepTree, AWorldEndsWithADeepChainAliveAndRunsEveryHook) {
   Chain(Node::Create("top"), kDepth);
   Restart();

@@ -1,8 +1,27 @@
 #include "engine/widgets/canvas/canvas_group.h"
 
+#include <vector>
+
 #include "engine/widgets/canvas/canvas_parts.h"
 
 namespace engine {
+namespace {
+
+/// The group that counts on the node, if any.
+const CanvasGroup* EnabledGroup(const Node& node) {
+  const auto group = node.GetComponent<CanvasGroup>();
+  return group && group->enabled() ? group.get() : nullptr;
+}
+
+/// The widget that remembers InteractableAt's answers for its node.
+const Widget* Memo(const Node& node) {
+  for (const auto& component : node.components().subspan(1)) {
+    if (const auto* widget = dynamic_cast<const Widget*>(component.get())) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void CanvasGroup::SetInteractable(bool interactable) {
   if (Change(interactable_, interactable)) TellWidgets();
@@ -17,23 +36,69 @@ void CanvasGroup::Offer(CanvasParts& parts) {
 }
 
 void CanvasGroup::TellWidgets() {
+  // What InteractableAt remembered below is forgotten before any widget hears of it. Below an inactive node nothing
+  // is remembered that outlasts its next activation.
   if (!node().activeInHierarchy()) return;
-  for (const Ref<Widget>& widget : node().GetComponentsInChildren<Widget>()) {
+  const auto widgets = node().GetComponentsInChildren<Widget>();
+  for (const Ref<Widget>& widget : widgets) widget->groupsSeen_ = {};
+  for (const Ref<Widget>& widget : widgets) {
     if (widget && widget->IsActive()) widget->OnGroupChanged();
   }
+}
+
+GroupState GroupStateBelow(const GroupState& above, const Node& node) {
+  const CanvasGroup* group = EnabledGroup(node);
+  if (!group) return above;
+  const GroupState inherited = group->ignoreParentGroups() ? GroupState{} : above;
+  return {.alpha = Clamp01(group->alpha) * inherited.alpha,
+          .interactable = group->interactable() && inherited.interactable,
+          .blocksRaycasts = group->blocksRaycasts && inherited.blocksRaycasts};
 }
 
 GroupState GroupStateAt(const Node& node) {
   GroupState state;
   for (const Node* above = &node; above; above = above->parent().get()) {
-    const auto group = above->GetComponent<CanvasGroup>();
-    if (!group || !group->enabled()) continue;
+    const CanvasGroup* group = EnabledGroup(*above);
+    if (!group) continue;
     state.alpha *= Clamp01(group->alpha);
     state.interactable &= group->interactable();
     state.blocksRaycasts &= group->blocksRaycasts;
     if (group->ignoreParentGroups()) break;
   }
   return state;
+}
+
+bool InteractableAt(const Node& node) {
+  const auto known = [](const Widget* memo, const Node& at) {
+    return memo && at.activeInHierarchy() && memo->groupsSeen_.known &&
+           memo->groupsSeen_.movedSince == at.movedSince() && memo->groupsSeen_.activeSince == at.activeSince();
+  };
+
+  // Up to the top, to a group that ignores those above, or to a node whose answer is known.
+  struct Passed {
+    const Node* node;
+    const Widget* memo;
+  };
+  std::vector<Passed> path;
+  bool above = true;
+  for (const Node* at = &node; at; at = at->parent().get()) {
+    const Widget* memo = Memo(*at);
+    if (known(memo, *at)) {
+      above = memo->groupsSeen_.interactable;
+      break;
+    }
+    path.push_back({at, memo});
+    const CanvasGroup* group = EnabledGroup(*at);
+    if (group && group->ignoreParentGroups()) break;
+  }
+  // Then down again, remembering each answer on the way.
+  for (auto passed = path.rbegin(); passed != path.rend(); ++passed) {
+    above = GroupStateBelow({.interactable = above}, *passed->node).interactable;
+    if (passed->memo && passed->node->activeInHierarchy()) {
+      passed->memo->groupsSeen_ = {true, passed->node->movedSince(), passed->node->activeSince(), above};
+    }
+  }
+  return above;
 }
 
 }  // namespace engine

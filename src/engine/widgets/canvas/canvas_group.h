@@ -39,6 +39,11 @@ struct GroupState {
   bool blocksRaycasts = true;
 };
 
+/// The state on `node`, given that on its parent.
+GroupState GroupStateBelow(const GroupState& above, const Node& node);
 GroupState GroupStateAt(const Node& node);
+/// The same as `GroupStateAt(node).interactable`, but remembered on the widgets on the way, so that asking for every
+/// node of a tree costs in proportion to the tree.
+bool InteractableAt(const Node& node);
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void Control::SetInteractable(bool interactable) {
   if (Change(interactable_, interactable)) ShowState(fadeSeconds);
 }
 
-bool Control::IsInteractable() const { return IsActive() && interactable_ && GroupStateAt(node()).interactable; }
+bool Control::IsInteractable() const { return IsActive() && interactable_ && InteractableAt(node()); }
 
 void Control::Select() { State<UiEvents>().Select(node()); }
 

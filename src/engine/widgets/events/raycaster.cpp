@@ -18,34 +18,57 @@ struct Probe {
   Vector2 point;
   Ref<Camera> camera;
 
-  /// Adds the graphics whose rectangles hold the point, front to back.
-  void Gather(const Node& node, std::vector<Ref<Graphic>>& found) const {
-    const CanvasParts parts(node);
-    if (!parts.BelongTo(canvas)) return;
-    const auto children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      if ((*child)->activeSelf()) Gather(**child, found);
-    }
-    Graphic* graphic = parts.graphic;
-    if (graphic && graphic->raycastTarget && ContainsScreenPoint(graphic->rect(), point, camera)) {
-      found.emplace_back(graphic);
+  /// A graphic whose rectangle holds the point, and whether its groups and the filters from it up to the canvas let
+  /// the ray through.
+  struct Candidate {
+    Ref<Graphic> graphic;
+    bool open;
+  };
+
+  /// Adds the graphics whose rectangles hold the point, front to back: each node's children, the last first, and then
+  /// its own graphic. What the groups and filters say is carried down, and the walk keeps a stack of its own, since a
+  /// tree may be deeper than the call stack.
+  void Gather(const Node& top, std::vector<Candidate>& found) const {
+    struct Visit {
+      const Node* node;
+      Graphic* closing;  ///< Set for the step that follows a node's children.
+      bool open;
+      GroupState groups;
+    };
+    std::vector<Visit> walk{{&top, nullptr, true, GroupStateAt(top)}};
+    while (!walk.empty()) {
+      const Visit visit = walk.back();
+      walk.pop_back();
+      if (visit.closing) {
+        found.push_back({visit.closing, visit.open && visit.groups.blocksRaycasts});
+        continue;
+      }
+      const Node& node = *visit.node;
+      const CanvasParts parts(node);
+      if (!parts.BelongTo(canvas)) continue;
+      const bool open = visit.open && PassesFilters(node);
+      Graphic* graphic = parts.graphic;
+      if (graphic && graphic->raycastTarget && ContainsScreenPoint(graphic->rect(), point, camera)) {
+        walk.push_back({&node, graphic, open, visit.groups});
+      }
+      for (Node* child : node.children()) {
+        if (child->activeSelf()) walk.push_back({child, nullptr, open, GroupStateBelow(visit.groups, *child)});
+      }
     }
   }
 
-  bool Accepts(Graphic& graphic) const {
+  bool Accepts(const Candidate& candidate) const {
+    Graphic& graphic = *candidate.graphic;
     const Vector3 view = camera ? camera->transform().forward() : Vector3::Forward();
     if (raycaster.ignoreReversedGraphics && Dot(view, graphic.transform().forward()) <= 0) return false;
-    return GroupStateAt(graphic.node()).blocksRaycasts && graphic.IsRaycastLocationValid(point, camera) &&
-           PassesFilters(graphic.node());
+    return candidate.open && graphic.IsRaycastLocationValid(point, camera);
   }
 
-  bool PassesFilters(Ref<Node> node) const {
-    for (; node; node = node->parent()) {
-      for (const auto& component : node->components()) {
-        auto* filter = dynamic_cast<HitFilter*>(component.get());
-        if (filter && component->enabled() && !filter->IsRaycastLocationValid(point, camera)) return false;
-      }
-      if (node.get() == &canvas.node()) break;
+  /// The filters on the node itself.
+  bool PassesFilters(const Node& node) const {
+    for (const auto& component : node.components()) {
+      auto* filter = dynamic_cast<HitFilter*>(component.get());
+      if (filter && component->enabled() && !filter->IsRaycastLocationValid(point, camera)) return false;
     }
     return true;
   }
@@ -63,10 +86,10 @@ std::vector<UiHit> RaycastUi(Vector2 screenPoint) {
     const auto raycaster = canvas ? canvas->node().GetComponent<UiRaycaster>() : nullptr;
     if (!raycaster || !raycaster->enabled()) continue;
     const Probe probe{*canvas, *raycaster, screenPoint, canvas->eventCamera()};
-    std::vector<Ref<Graphic>> candidates;
+    std::vector<Probe::Candidate> candidates;
     probe.Gather(canvas->node(), candidates);
-    for (const Ref<Graphic>& graphic : candidates) {
-      if (graphic && probe.Accepts(*graphic)) hits.push_back({graphic->node(), probe.camera});
+    for (const Probe::Candidate& candidate : candidates) {
+      if (candidate.graphic && probe.Accepts(candidate)) hits.push_back({candidate.graphic->node(), probe.camera});
     }
   }
   return hits;

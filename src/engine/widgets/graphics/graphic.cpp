@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/graphics/mesh_effect.h"
 #include "engine/world/clock.h"
+#include "engine/world/world.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,26 @@ void Graphic::AdvanceFade() {
   tint_ = Lerp(fade_.from, fade_.to, fade_.elapsed / fade_.seconds);
 }
 
-Ref<Canvas> Graphic::canvas() const { return node().GetComponentInParent<Canvas>(); }
+Ref<Canvas> Graphic::canvas() const {
+  // Up to a canvas, or to a graphic that knows its own, so that asking for every graphic of a tree costs in
+  // proportion to the tree.
+  const World& world = World::Current();
+  const auto known = [&](const CanvasSeen& seen) {
+    return seen.known && seen.shapeChanges == world.shapeChanges() && seen.lastInstanceId == world.lastInstanceId() &&
+           (seen.canvas || !seen.inCanvas);
+  };
+  if (known(canvasSeen_)) return canvasSeen_.canvas;
+  Ref<Canvas> found;
+  for (const Node* at = &node(); at && !found; at = at->parent().get()) {
+    found = at->GetComponent<Canvas>();
+    const auto above = at->GetComponent<Graphic>();
+    if (!found && above && above.get() != this && known(above->canvasSeen_) && above->canvasSeen_.canvas) {
+      found = above->canvasSeen_.canvas;
+    }
+  }
+  canvasSeen_ = {world.shapeChanges(), world.lastInstanceId(), true, bool(found), found};
+  return found;
+}
 
 Rect Graphic::PixelAdjustedRect() const {
   const Rect area = rect().rect();

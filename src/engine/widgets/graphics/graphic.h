@@ -105,6 +105,16 @@ class Graphic : public LayoutWidget {
   std::uint64_t meshId_ = 0;
   bool meshDirty_ = false;
   StableList<Graphic>::Membership listed_, fading_;
+
+  /// What `canvas()` last found, for as long as no node has changed its parent and no component has been added.
+  struct CanvasSeen {
+    std::size_t shapeChanges = 0;
+    int lastInstanceId = 0;
+    bool known = false;
+    bool inCanvas = false;  ///< Until that canvas is destroyed.
+    Ref<Canvas> canvas;
+  };
+  mutable CanvasSeen canvasSeen_;
 };
 
 /// The scripts' handle on how the graphic of its node is drawn. A graphic does not need one.

@@ -1,0 +1,163 @@
+#include <functional>
+#include <unordered_map>
+
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+// Wide enough that finding and closing up a child's place among its siblings, at every step, takes minutes.
+constexpr int kWidth = 200'000;
+
+/// A parent with many children, an empty node to move them to, and what is done with them.
+struct Siblings {
+  Node& parent;
+  Node& other;
+  std::vector<Ref<Node>> children;
+};
+
+struct Shape {
+  const char* name;
+  std::function<void(Siblings&)> change;
+  /// The places of the children that stay with the parent, in the order they have there, and of those that the other
+  /// node holds.
+  std::function<std::vector<int>()> staying, moved = [] { return std::vector<int>{}; };
+};
+
+std::vector<int> Count(int from, int to, int step = 1) {
+  std::vector<int> places;
+  for (int place = from; step > 0 ? place < to : place > to; place += step) places.push_back(place);
+  return places;
+}
+
+const Shape kShapes[] = {
+    {"DestroyedFirstFirst",
+     [](Siblings& s) {
+       for (const Ref<Node>& child : s.children) DestroyImmediate(child);
+     },
+     [] { return Count(0, 0); }},
+    {"DestroyedLastFirst",
+     [](Siblings& s) {
+       for (auto child = s.children.rbegin(); child != s.children.rend(); ++child) DestroyImmediate(*child);
+     },
+     [] { return Count(0, 0); }},
+    {"DestroyedFromTheMiddleOut",
+     [](Siblings& s) {
+       for (int i = kWidth / 2; i < kWidth; ++i) DestroyImmediate(s.children[i]);
+       for (int i = kWidth / 2 - 1; i >= kWidth / 4; --i) DestroyImmediate(s.children[i]);
+     },
+     [] { return Count(0, kWidth / 4); }},
+    {"DestroyedEverySecond",
+     [](Siblings& s) {
+       for (int i = 0; i < kWidth; i += 2) DestroyImmediate(s.children[i]);
+     },
+     [] { return Count(1, kWidth, 2); }},
+    {"DestroyedAtTheEndOfTheFrame",
+     [](Siblings& s) {
+       for (int i = 0; i < kWidth; i += 2) Destroy(s.children[i]);
+       World::Current().Step(1.f / 30);
+     },
+     [] { return Count(1, kWidth, 2); }},
+    {"DestroyedAsTheFirstChildInTurn",
+     [](Siblings& s) {
+       while (s.parent.childCount() > kWidth / 2) DestroyImmediate(&s.parent.GetChild(0));
+     },
+     [] { return Count(kWidth / 2, kWidth); }},
+    {"DestroyedAsTheLastChildInTurn",
+     [](Siblings& s) {
+       while (s.parent.childCount() > kWidth / 2) DestroyImmediate(&s.parent.GetChild(s.parent.childCount() - 1));
+     },
+     [] { return Count(0, kWidth / 2); }},
+    {"MadeRootsFirstFirst",
+     [](Siblings& s) {
+       for (int i = 0; i < kWidth; i += 2) s.children[i]->SetParent(nullptr);
+     },
+     [] { return Count(1, kWidth, 2); }},
+    {"MovedFirstFirst",
+     [](Siblings& s) {
+       for (int i = 0; i < kWidth; i += 2) s.children[i]->SetParent(&s.other);
+     },
+     [] { return Count(1, kWidth, 2); }, [] { return Count(0, kWidth, 2); }},
+    {"MovedLastFirst",
+     [](Siblings& s) {
+       for (int i = kWidth - 1; i >= 0; i -= 2) s.children[i]->SetParent(&s.other);
+     },
+     [] { return Count(0, kWidth, 2); }, [] { return Count(kWidth - 1, -1, -2); }},
+    {"PutFirstInTurn",
+     [](Siblings& s) {
+       for (const Ref<Node>& child : s.children) child->SetAsFirstSibling();
+     },
+     [] { return Count(kWidth - 1, -1, -1); }},
+    {"PutLastInTurn",
+     [](Siblings& s) {
+       for (const Ref<Node>& child : s.children) child->SetAsLastSibling();
+     },
+     [] { return Count(0, kWidth); }},
+    {"PutFirstWhileOthersAreDestroyed",
+     [](Siblings& s) {
+       for (int i = 0; i < kWidth; i += 2) {
+         DestroyImmediate(s.children[i]);
+         s.children[i + 1]->SetSiblingIndex(0);
+       }
+     },
+     [] { return Count(kWidth - 1, 0, -2); }},
+};
+
+class WideTree : public testing_support::WorldTest, public testing::WithParamInterface<Shape> {};
+
+/// The places that the children of `node` had in `children`.
+std::vector<int> PlacesOf(const Node& node, const std::vector<Ref<Node>>& children) {
+  std::unordered_map<const Node*, int> places;
+  for (int place = 0; place < kWidth; ++place) places[children[place].get()] = place;
+  std::vector<int> found;
+  for (const Node* child : node.children()) found.push_back(places.at(child));
+  return found;
+}
+
+TEST_P(WideTree, ChildrenAreTakenOutAndPutInPlaceInTimeInProportionToTheirNumber) {
+  Siblings s{Node::Create("parent"), Node::Create("other"), {}};
+  for (int place = 0; place < kWidth; ++place) {
+    Node& child = Node::Create("child");
+    child.SetParent(&s.parent);
+    s.children.emplace_back(&child);
+  }
+  GetParam().change(s);
+
+  EXPECT_EQ(PlacesOf(s.parent, s.children), GetParam().staying());
+  EXPECT_EQ(PlacesOf(s.other, s.children), GetParam().moved());
+  for (const Node* node : {&s.parent, &s.other}) {
+    for (int index = 0; index < node->childCount(); ++index) {
+      ASSERT_EQ(node->GetChild(index).siblingIndex(), index);
+      ASSERT_EQ(&node->GetChild(index), node->children()[index]);
+    }
+  }
+  int destroyed = 0;
+  for (const Ref<Node>& child : s.children) destroyed += !child;
+  const int roots = static_cast<int>(world().roots().size());
+  EXPECT_EQ(destroyed + s.parent.childCount() + s.other.childCount() + roots - 2, kWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideTree, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& shape) { return shape.param.name; });
+
+int destroyedAtTheEnd = 0;
+
+using WideRoots = testing_support::WorldTest;
+
+TEST_F(WideRoots, AWorldEndsWithManyRootsAndSiblingsAliveAndRunsEveryHook) {
+  struct Counted : Component {
+    void OnDestroy() override { ++destroyedAtTheEnd; }
+  };
+  Node& parent = Node::Create("parent");
+  for (int place = 0; place < kWidth; ++place) {
+    Node& child = Node::Create("child");
+    if (place % 2) child.SetParent(&parent);
+    child.AddComponent<Counted>();
+  }
+  Restart();
+  EXPECT_EQ(destroyedAtTheEnd, kWidth);
+  EXPECT_EQ(world().nodeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
