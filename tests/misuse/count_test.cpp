@@ -35,14 +35,8 @@ constexpr int kSeeds = 8;
 /// Kinds whose cost still grows with the square of their count, held to this many until that is mended; empty this
 /// list as each is.
 const std::map<std::string, int> kCapped{
-    // Keeping the world pose walks up the whole chain at each link.
-    {"chain", 2000},
     // Each graphic that comes or goes asks every component of its node whether it lays out.
     {"components", 2000},
-    // Unlinking a node moves the siblings behind it.
-    {"siblings", 20000},
-    {"roots", 20000},
-    {"deferred destroys", 20000},
 };
 
 /// These quit, or would reach out to whatever host the text names.
