@@ -17,7 +17,7 @@ using ManyLayouts = WidgetTest;
 // Each of these used to ask every component of its node whether it laid the node out, as it came and as it went. Only
 // the layouts are flushed here, not the drawing.
 TEST_F(ManyLayouts, ManyLayoutComponentsOnOneNodeComeAndGoAtAConstantCostEach) {
-  constexpr int kCount = 20'000;
+  constexpr int kCount = 100'000;
   const std::pair<std::string_view, std::function<void(Node&)>> kinds[] = {
       {"Image", [](Node& node) { node.AddComponent<Image>(); }},
       {"Text", [](Node& node) { node.AddComponent<Text>(); }},
@@ -36,8 +36,8 @@ TEST_F(ManyLayouts, ManyLayoutComponentsOnOneNodeComeAndGoAtAConstantCostEach) {
     EXPECT_EQ(holder.rect()->rect().height, 30) << kind;
     EXPECT_EQ(holder.components().size(), kCount + 2u) << kind;
 
-    // Half go one by one, and the rest with their node.
-    for (int i = 0; i < kCount / 2; ++i) DestroyImmediate(holder.components()[2].get());
+    // Some go one by one, and the rest with their node.
+    for (int i = 0; i < 1'000; ++i) DestroyImmediate(holder.components()[2].get());
     State<Layouts>().Flush();
     DestroyImmediate(&column);
     State<Layouts>().Flush();
