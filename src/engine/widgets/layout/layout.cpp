@@ -1,6 +1,7 @@
 #include "engine/widgets/layout/layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/context.h"
 #include "engine/core/log.h"
@@ -18,30 +19,37 @@ LayoutController* ControllerOf(Component& component) {
   return component.isActiveAndEnabled() ? dynamic_cast<LayoutController*>(&component) : nullptr;
 }
 
-bool HasController(const Node& node) {
-  return std::ranges::any_of(node.components(), [](const auto& component) { return ControllerOf(*component); });
-}
-
-bool ControlsChildren(const Node& node) {
-  return std::ranges::any_of(node.components(), [](const auto& component) {
-    const LayoutController* controller = ControllerOf(*component);
-    return controller && controller->controlsChildren();
-  });
-}
-
-int DepthOf(const Node& node) { return node.parent() ? DepthOf(*node.parent()) + 1 : 0; }
-
 // By index, since a change of size runs hooks that may change the tree.
-void Apply(Node& node, int axis) {
-  if (!HasController(node)) return;
+void ApplyOwn(Node& node, int axis) {
   for (const bool children : {false, true}) {
     for (std::size_t i = 0; i < node.components().size(); ++i) {
       LayoutController* controller = ControllerOf(*node.components()[i]);
       if (controller && controller->controlsChildren() == children) Guarded([&] { controller->ApplyLayout(axis); });
     }
   }
-  for (int i = 0; i < node.childCount(); ++i) Apply(node.GetChild(i), axis);
 }
+
+/// How deep each node lies, each found by walking up only as far as a node already measured.
+class Depths {
+ public:
+  int Of(const Node& node) {
+    std::vector<const Node*> path;
+    const Node* at = &node;
+    int depth = -1;
+    for (; at; at = at->parent().get()) {
+      if (const auto known = known_.find(at); known != known_.end()) {
+        depth = known->second;
+        break;
+      }
+      path.push_back(at);
+    }
+    for (auto step = path.rbegin(); step != path.rend(); ++step) known_[*step] = ++depth;
+    return depth;
+  }
+
+ private:
+  std::unordered_map<const Node*, int> known_;
+};
 
 class Vote {
  public:
@@ -72,24 +80,99 @@ LayoutSizes Measure(const Node& node, int axis) {
   return {min.value(), std::max(min.value(), preferred.value()), flexible.value()};
 }
 
+// The roots are found at the flush, where one walk serves every node marked below the same root.
 void Layouts::MarkDirty(Node& node) {
-  Node* root = &node;
-  while (root->parent() && ControlsChildren(*root->parent())) root = root->parent().get();
-  if (!HasController(*root) || std::ranges::count(inProgress_, root) > 0) return;
-  if (dirty_.empty() || dirty_.back().get() != root) dirty_.emplace_back(root);
+  if (marked_.empty() || marked_.back().node.get() != &node || marked_.back().at != clock_) {
+    marked_.push_back({&node, clock_});
+  }
+}
+
+void Layouts::Count(const Node& node, const LayoutController& controller, int change) {
+  if (change < 0 && !controllers_.contains(&node)) return;
+  Controllers& counts = controllers_[&node];
+  counts.all += change;
+  if (controller.controlsChildren()) counts.ofChildren += change;
+  if (counts.all <= 0) controllers_.erase(&node);
+}
+
+bool Layouts::HasController(const Node& node) const { return controllers_.contains(&node); }
+
+bool Layouts::ControlsChildren(const Node& node) const {
+  const auto counts = controllers_.find(&node);
+  return counts != controllers_.end() && counts->second.ofChildren > 0;
+}
+
+bool Layouts::WasRebuilding(const Node& node, std::uint64_t at) const {
+  const auto spans = rebuilt_.find(node.instanceId());
+  if (spans == rebuilt_.end()) return false;
+  const auto after = std::ranges::upper_bound(spans->second, at, {}, &Span::begin);
+  return after != spans->second.begin() && at < std::prev(after)->end;
+}
+
+void Layouts::AddRoot(Node& root) {
+  if (dirty_.empty() || dirty_.back().get() != &root) dirty_.emplace_back(&root);
+}
+
+void Layouts::ResolveMarked() {
+  std::unordered_map<const Node*, Node*> rootOf;
+  std::vector<const Node*> path;
+  for (const Mark& mark : std::exchange(marked_, {})) {
+    if (!mark.node) continue;
+    Node* at = mark.node.get();
+    path.clear();
+    while (!rootOf.contains(at) && at->parent() && ControlsChildren(*at->parent())) {
+      path.push_back(at);
+      at = at->parent().get();
+    }
+    Node* root = rootOf.try_emplace(at, at).first->second;
+    for (const Node* below : path) rootOf[below] = root;
+    if (HasController(*root) && !WasRebuilding(*root, mark.at)) AddRoot(*root);
+  }
+  rebuilt_.clear();
 }
 
 void Layouts::Observe(Ref<LayoutObserver> observer) {
-  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+  if (!observer) return;
+  const auto [place, added] = observerPlaces_.try_emplace(observer.get(), observers_.size());
+  if (!added && observers_[place->second] == observer) return;
+  place->second = observers_.size();
+  observers_.push_back(std::move(observer));
 }
 
 void Layouts::RebuildNow(Node& node) {
-  if (std::ranges::count(inProgress_, &node) > 0) return;
-  inProgress_.push_back(&node);
-  const ScopeExit done([this] { inProgress_.pop_back(); });
+  if (!inProgress_.insert(&node).second) return;
+  // What is marked meanwhile below this node is left to it.
+  rebuilt_[node.instanceId()].push_back({++clock_, std::numeric_limits<std::uint64_t>::max()});
+  const ScopeExit done([this, &node, id = node.instanceId()] {
+    rebuilt_[id].back().end = ++clock_;
+    inProgress_.erase(&node);
+  });
   ++rebuildCount_;
   Apply(node, 0);
   Apply(node, 1);
+}
+
+// Depth first, parents before their children, each by index since a change of size runs hooks that may change the
+// tree. A node without a controller of its own ends its branch.
+void Layouts::Apply(Node& top, int axis) const {
+  if (!HasController(top)) return;
+  ApplyOwn(top, axis);
+  struct Level {
+    Ref<Node> node;
+    int next = 0;
+  };
+  std::vector<Level> levels{{&top}};
+  while (!levels.empty()) {
+    Node* node = levels.back().node.get();
+    if (!node || levels.back().next >= node->childCount()) {
+      levels.pop_back();
+      continue;
+    }
+    Node& child = node->GetChild(levels.back().next++);
+    if (!HasController(child)) continue;
+    ApplyOwn(child, axis);
+    levels.push_back({&child});
+  }
 }
 
 void Layouts::Flush() {
@@ -97,6 +180,7 @@ void Layouts::Flush() {
   flushing_ = true;
   const ScopeExit done([this] { flushing_ = false; });
   const auto observers = std::exchange(observers_, {});
+  observerPlaces_.clear();
   const auto tell = [&observers](RebuildPhase phase) {
     for (const Ref<LayoutObserver>& observer : observers) {
       if (observer) Guarded([&] { observer->Rebuild(phase); });
@@ -105,6 +189,7 @@ void Layouts::Flush() {
   tell(RebuildPhase::PreLayout);
   for (int round = 0; round < kMostRounds; ++round) {
     groups_.ForEach([](LayoutGroup& group) { group.WatchChildren(); });
+    ResolveMarked();
     if (dirty_.empty()) break;
     RunRound();
   }
@@ -118,8 +203,9 @@ void Layouts::RunRound() {
     Ref<Node> node;
   };
   std::vector<Root> roots;
+  Depths depths;
   for (const Ref<Node>& node : std::exchange(dirty_, {})) {
-    if (node) roots.push_back({DepthOf(*node), node->instanceId(), node});
+    if (node) roots.push_back({depths.Of(*node), node->instanceId(), node});
   }
   std::ranges::sort(roots, {}, [](const Root& root) { return std::pair(root.depth, root.id); });
   roots.erase(std::ranges::unique(roots, {}, &Root::id).begin(), roots.end());
@@ -135,9 +221,16 @@ void LayoutWidget::SetLayoutDirty() {
 void LayoutWidget::OnEnable() {
   State<Canvases>();
   rect();
+  if (const auto* controller = dynamic_cast<const LayoutController*>(this))
+    State<Layouts>().Count(node(), *controller, 1);
   SetLayoutDirty();
 }
 
-void LayoutWidget::OnDisable() { State<Layouts>().MarkDirty(node()); }
+void LayoutWidget::OnDisable() {
+  if (const auto* controller = dynamic_cast<const LayoutController*>(this)) {
+    State<Layouts>().Count(node(), *controller, -1);
+  }
+  State<Layouts>().MarkDirty(node());
+}
 
 }  // namespace engine

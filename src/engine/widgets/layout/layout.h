@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/stable_list.h"
@@ -64,12 +66,45 @@ class Layouts {
 
  private:
   friend class LayoutGroup;
+  friend class LayoutWidget;
 
+  /// How many running controllers a node has, and how many of them place its children.
+  struct Controllers {
+    int all = 0;
+    int ofChildren = 0;
+  };
+
+  /// Counts a controller in as it starts (`change` 1) and out as it stops (-1).
+  void Count(const Node& node, const LayoutController& controller, int change);
+  bool HasController(const Node& node) const;
+  bool ControlsChildren(const Node& node) const;
+  /// Whether a rebuild of the node was under way at that tick of `clock_`.
+  bool WasRebuilding(const Node& node, std::uint64_t at) const;
+  void AddRoot(Node& root);
+  /// Finds the roots of the nodes marked outside any rebuild, walking each part of the tree once.
+  void ResolveMarked();
+  void Apply(Node& top, int axis) const;
   void RunRound();
 
+  struct Mark {
+    Ref<Node> node;
+    std::uint64_t at;
+  };
+  /// When a rebuild of one node began, and when it ended.
+  struct Span {
+    std::uint64_t begin, end;
+  };
+
+  std::vector<Mark> marked_;
+  /// Ticks as each rebuild begins and ends.
+  std::uint64_t clock_ = 0;
+  /// The rebuilds since the marks were last resolved, by node.
+  std::unordered_map<int, std::vector<Span>> rebuilt_;
   std::vector<Ref<Node>> dirty_;
   std::vector<Ref<LayoutObserver>> observers_;
-  std::vector<const Node*> inProgress_;
+  std::unordered_map<const LayoutObserver*, std::size_t> observerPlaces_;
+  std::unordered_map<const Node*, Controllers> controllers_;
+  std::unordered_set<const Node*> inProgress_;
   StableList<LayoutGroup> groups_;
   std::uint64_t rebuildCount_ = 0;
   bool flushing_ = false;

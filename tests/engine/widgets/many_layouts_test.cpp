@@ -1,0 +1,66 @@
+#include <functional>
+
+#include "engine/widgets/controls/scroller.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/layout/fitters.h"
+#include "engine/widgets/layout/grid_layout.h"
+#include "engine/widgets/layout/layout_element.h"
+#include "engine/widgets/layout/line_layout.h"
+#include "engine/widgets/text/text.h"
+#include "widget_test.h"
+
+namespace engine {
+namespace {
+
+using ManyLayouts = WidgetTest;
+
+// Each of these used to ask every component of its node whether it laid the node out, as it came and as it went. Only
+// the layouts are flushed here, not the drawing.
+TEST_F(ManyLayouts, ManyLayoutComponentsOnOneNodeComeAndGoAtAConstantCostEach) {
+  constexpr int kCount = 100'000;
+  const std::pair<std::string_view, std::function<void(Node&)>> kinds[] = {
+      {"Image", [](Node& node) { node.AddComponent<Image>(); }},
+      {"Text", [](Node& node) { node.AddComponent<Text>(); }},
+      {"LayoutElement", [](Node& node) { node.AddComponent<LayoutElement>(); }},
+      {"SizeFitter", [](Node& node) { node.AddComponent<SizeFitter>(); }},
+      {"RowLayout", [](Node& node) { node.AddComponent<RowLayout>(); }},
+      {"ScrollView", [](Node& node) { node.AddComponent<ScrollView>(); }},
+  };
+  for (const auto& [kind, add] : kinds) {
+    Node& column = CreateWidgetNode("column", *root);
+    column.AddComponent<ColumnLayout>();
+    Node& holder = CreateWidgetNode("holder", column);
+    holder.AddComponent<LayoutElement>().SetPreferredHeight(30);
+    for (int i = 0; i < kCount; ++i) add(holder);
+    State<Layouts>().Flush();
+    EXPECT_EQ(holder.rect()->rect().height, 30) << kind;
+    EXPECT_EQ(holder.components().size(), kCount + 2u) << kind;
+
+    // Some go one by one, and the rest with their node.
+    for (int i = 0; i < 1'000; ++i) DestroyImmediate(holder.components()[2].get());
+    State<Layouts>().Flush();
+    DestroyImmediate(&column);
+    State<Layouts>().Flush();
+  }
+}
+
+// These used to lay out and sort by depth one level a call deeper each, until the stack ran out.
+TEST_F(ManyLayouts, AChainWithALayoutOnEachLevelIsLaidOutInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  Node& top = CreateWidgetNode("top", *root);
+  std::vector<Node*> chain{&top};
+  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  for (Node* link : chain) link->AddComponent<GridLayout>().SetCellSize({40, 20});
+  Step();
+  EXPECT_EQ(chain.back()->rect()->rect().size(), Vector2(40, 20));
+  EXPECT_EQ(Placement(*chain.back()), Rect(0, 0, 40, 20));
+
+  chain[1]->GetComponent<GridLayout>()->SetCellSize({30, 10});
+  Step();
+  EXPECT_EQ(chain[2]->rect()->rect().size(), Vector2(30, 10));
+  DestroyImmediate(&top);
+  Step();
+}
+
+}  // namespace
+}  // namespace engine
