@@ -35,7 +35,8 @@ constexpr int kSeeds = 8;
 /// Kinds whose cost still grows with the square of their count, held to this many until that is mended; empty this
 /// list as each is.
 const std::map<std::string, int> kCapped{
-    // Each graphic that comes or goes asks every component of its node whether it lays out.
+    // Each graphic of a node looks through all of the node's components for mesh effects as it is rebuilt, and a
+    // destroyed component is looked for among them.
     {"components", 2000},
 };
 
