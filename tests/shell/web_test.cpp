@@ -385,8 +385,10 @@ TEST_F(ListLoader, GivesEachAddressTenAttempts) {
   EXPECT_EQ(Download({server.Url("/416"), server.Url("/stream")}, false), "failed");
   EXPECT_THAT(TakeErrors(), SizeIs(19));
 
+  // Long enough that each attempt times out by itself, before the frames' watch of as many seconds gives up on it
+  // unlogged, however slowly a busy machine starts its transfer.
   const TcpServer silent;
-  EXPECT_EQ(Download({"http://127.0.0.1:" + std::to_string(silent.port())}, false, 1), "failed");
+  EXPECT_EQ(Download({"http://127.0.0.1:" + std::to_string(silent.port())}, false, 50), "failed");
   EXPECT_THAT(TakeErrors(), SizeIs(10));
 }
 
