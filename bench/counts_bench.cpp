@@ -79,22 +79,27 @@ void AddRelayAndRemoveListeners(benchmark::State& state) {
 }
 BENCHMARK(AddRelayAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+/// The component of its own that each node of the trees below bears besides its Transform.
+class Part : public Component {};
+
+/// A node made below `parent`, with its Part.
+Node& AddPartBelow(Node& parent, const char* name) {
+  Node& node = Node::Create(name);
+  node.SetParent(&parent, Keep::LocalPose);
+  node.AddComponent<Part>();
+  return node;
+}
+
 /// A chain of this many nodes, each with a component of its own besides its Transform, is destroyed at once. Only
 /// the destruction is timed.
 void DestroyChain(benchmark::State& state) {
   World world;
   State<Logger>().SetEnabled(false);
-  class Part : public Component {};
   for (auto _ : state) {
     state.PauseTiming();
     Node& top = Node::Create("top");
     Node* bottom = &top;
-    for (std::int64_t level = 1; level < state.range(); ++level) {
-      Node& next = Node::Create("link");
-      next.SetParent(bottom, Keep::LocalPose);
-      next.AddComponent<Part>();
-      bottom = &next;
-    }
+    for (std::int64_t level = 1; level < state.range(); ++level) bottom = &AddPartBelow(*bottom, "link");
     state.ResumeTiming();
     DestroyImmediate(&top);
     world.Step(kFrame);
@@ -108,17 +113,11 @@ BENCHMARK(DestroyChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 void DestroySiblingsOneByOne(benchmark::State& state) {
   World world;
   State<Logger>().SetEnabled(false);
-  class Part : public Component {};
   for (auto _ : state) {
     state.PauseTiming();
     Node& parent = Node::Create("parent");
     std::vector<Ref<Node>> children;
-    for (std::int64_t i = 0; i < state.range(); ++i) {
-      Node& child = Node::Create("child");
-      child.SetParent(&parent, Keep::LocalPose);
-      child.AddComponent<Part>();
-      children.emplace_back(&child);
-    }
+    for (std::int64_t i = 0; i < state.range(); ++i) children.emplace_back(&AddPartBelow(parent, "child"));
     state.ResumeTiming();
     for (const Ref<Node>& child : children) DestroyImmediate(child);
     world.Step(kFrame);
