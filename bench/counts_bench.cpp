@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "caches.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/widgets/widget.h"
@@ -22,8 +23,9 @@ constexpr float kFrame = 1.f / 30;
 void AddFireAndRemoveListeners(benchmark::State& state) {
   World world;
   std::vector<Event<int&>::Listener> listeners;
-  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([](int& calls) { ++calls; });
+  for (std::int64_t i = 0; i < state.range(0); ++i) listeners.emplace_back([](int& calls) { ++calls; });
   for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
     Event<int&> event;
     for (const auto& listener : listeners) event.Add(listener);
     int calls = 0;
@@ -31,9 +33,9 @@ void AddFireAndRemoveListeners(benchmark::State& state) {
     for (const auto& listener : listeners) event.Remove(listener);
     benchmark::DoNotOptimize(calls);
   }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(AddFireAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddFireAndRemoveListeners)->Apply(bench::Counts);
 
 /// The same for the listeners of one name on the run's dispatcher.
 void AddDispatchAndRemoveListeners(benchmark::State& state) {
@@ -41,16 +43,17 @@ void AddDispatchAndRemoveListeners(benchmark::State& state) {
   using namespace GameEvent;
   std::vector<EventCallback<int>> listeners;
   int calls = 0;
-  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([&calls](int) { ++calls; });
+  for (std::int64_t i = 0; i < state.range(0); ++i) listeners.emplace_back([&calls](int) { ++calls; });
   for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
     for (const auto& listener : listeners) HostDispatcher::AddEventListener("bench", listener);
     HostDispatcher::Dispatch("bench", 1);
     for (const auto& listener : listeners) HostDispatcher::RemoveEventListener("bench", listener);
   }
   benchmark::DoNotOptimize(calls);
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(AddDispatchAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddDispatchAndRemoveListeners)->Apply(bench::Counts);
 
 /// The same for the relay of a widget, as scripts reach it through GuiEventHandler: every other one is added at the
 /// head, a click is relayed, and all are removed.
@@ -59,10 +62,11 @@ void AddRelayAndRemoveListeners(benchmark::State& state) {
   using Kind = GuiExtend::GuiEventType;
   std::vector<GuiEventHandler::LuaFunc> listeners;
   int calls = 0;
-  for (std::int64_t i = 0; i < state.range(); ++i) listeners.emplace_back([&calls](Node&, UiEvent*) { ++calls; });
+  for (std::int64_t i = 0; i < state.range(0); ++i) listeners.emplace_back([&calls](Node&, UiEvent*) { ++calls; });
   Node& widget = CreateWidgetNode("widget", Node::Create("canvas"));
   const Ref<Node> target = &widget;
   for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
     for (std::size_t i = 0; i < listeners.size(); ++i) {
       if (i % 2) {
         GuiEventHandler::AddListenerToHead(target, Kind::ON_POINTER_CLICK, listeners[i]);
@@ -75,9 +79,9 @@ void AddRelayAndRemoveListeners(benchmark::State& state) {
       GuiEventHandlerBase::RemoveListener(target, Kind::ON_POINTER_CLICK, listener);
   }
   benchmark::DoNotOptimize(calls);
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(AddRelayAndRemoveListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddRelayAndRemoveListeners)->Apply(bench::Counts);
 
 /// The component of its own that each node of the trees below bears besides its Transform.
 class Part : public Component {};
@@ -99,14 +103,15 @@ void DestroyChain(benchmark::State& state) {
     state.PauseTiming();
     Node& top = Node::Create("top");
     Node* bottom = &top;
-    for (std::int64_t level = 1; level < state.range(); ++level) bottom = &AddPartBelow(*bottom, "link");
+    for (std::int64_t level = 1; level < state.range(0); ++level) bottom = &AddPartBelow(*bottom, "link");
+    if (bench::FromEmptyCaches(state)) bench::EvictCaches();
     state.ResumeTiming();
     DestroyImmediate(&top);
     world.Step(kFrame);
   }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(DestroyChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroyChain)->Apply(bench::Counts);
 
 /// This many children of one node, each with a component of its own, are destroyed one by one, the first first. Only
 /// the destruction is timed.
@@ -117,7 +122,8 @@ void DestroySiblingsOneByOne(benchmark::State& state) {
     state.PauseTiming();
     Node& parent = Node::Create("parent");
     std::vector<Ref<Node>> children;
-    for (std::int64_t i = 0; i < state.range(); ++i) children.emplace_back(&AddPartBelow(parent, "child"));
+    for (std::int64_t i = 0; i < state.range(0); ++i) children.emplace_back(&AddPartBelow(parent, "child"));
+    if (bench::FromEmptyCaches(state)) bench::EvictCaches();
     state.ResumeTiming();
     for (const Ref<Node>& child : children) DestroyImmediate(child);
     world.Step(kFrame);
@@ -126,26 +132,27 @@ void DestroySiblingsOneByOne(benchmark::State& state) {
     world.Step(kFrame);
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(DestroySiblingsOneByOne)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroySiblingsOneByOne)->Apply(bench::Counts);
 
 /// Each of this many children of one node is put first in turn, which reverses their order.
 void PutSiblingsFirst(benchmark::State& state) {
   World world;
   Node& parent = Node::Create("parent");
   std::vector<Node*> children;
-  for (std::int64_t i = 0; i < state.range(); ++i) {
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
     Node& child = Node::Create("child");
     child.SetParent(&parent, Keep::LocalPose);
     children.push_back(&child);
   }
   for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
     for (Node* child : children) child->SetAsFirstSibling();
     benchmark::DoNotOptimize(parent.GetChild(0));
   }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(PutSiblingsFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PutSiblingsFirst)->Apply(bench::Counts);
 
 }  // namespace

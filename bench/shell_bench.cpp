@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
+#include "caches.h"
 #include "engine/core/log.h"
 #include "engine/script/lua_state.h"
 #include "engine/world/world.h"
@@ -84,15 +85,16 @@ void StartAndStopTimers(benchmark::State& state) {
       for i = 1, #timers do timers[i]:StopTimer() end
       timers = nil
     end)");
-  const Value count = static_cast<int>(state.range());
+  const Value count = static_cast<int>(state.range(0));
   for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
     scripts.lua.GetGlobal("Start").held()->Call({&count, 1});
     scripts.world.Step(kFrame);
     scripts.lua.GetGlobal("Stop").held()->Call({});
   }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(StartAndStopTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAndStopTimers)->Apply(bench::Counts);
 
 /// The same, stopped in a random order, or each by itself in its first tick; and the same number of calls in the
 /// next frame.
