@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -29,6 +31,7 @@ class Sequence final : public Tween {
   struct Entry {
     float time;
     std::shared_ptr<Tween> tween;
+    double end = 0;  ///< While it is among the ended parts, the time under which it is open again.
   };
 
   /// How far below `tween` its deepest sequence lies, -1 when it holds none and is none; nothing when it is this
@@ -44,16 +47,24 @@ class Sequence final : public Tween {
   void PlayTo(float time);
   /// Onward, only the parts that have started and not completed, and those that start now.
   void PlayOnTo(float time);
-  /// Back, every part that has started.
+  /// Back, only the running parts, the completed ones that `time` lies before the end of, and those it lies before
+  /// the start of; in order of place, as when it played every part that had started.
   void PlayBackTo(float time);
+  /// Keeps the part at `place` among the running or the ended ones, as it now stands; says whether it runs.
+  bool Sort(std::size_t place);
+  /// Takes the part at `place` out of the ended ones.
+  void Reopen(std::size_t place);
   void Rewind();
   void OnNextLoop() override;
   void Release() override;
 
   std::vector<Entry> entries_;        ///< In the order they were put in, and in order of time once it plays.
   std::vector<std::size_t> running_;  ///< The places of the parts that have started and not completed.
-  std::size_t started_ = 0;           ///< The parts before this one have started.
-  float played_ = 0;                  ///< The time it was last played to.
+  /// The parts that have started and completed, by the time at which they end: what running back opens again. A part
+  /// whose timing a script changes after it completed keeps the end it had then, as it is not played onward again.
+  std::set<std::pair<double, std::size_t>> ended_;
+  std::size_t started_ = 0;  ///< The parts before this one have started.
+  float played_ = 0;         ///< The time it was last played to.
 };
 
 }  // namespace engine
