@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
@@ -105,16 +104,22 @@ void Sequence::PlayBackTo(float time) {
       entries_.begin());
   // What a part shows changes only while it runs, when it opens again, or when the sequence runs out of its start.
   std::vector<std::size_t> visits = running_;
-  for (auto open = ended_.upper_bound({time, SIZE_MAX}); open != ended_.end(); ++open) visits.push_back(open->second);
+  while (!ended_.empty() && ended_.front().first > time) {
+    std::ranges::pop_heap(ended_);
+    const auto [end, place] = ended_.back();
+    ended_.pop_back();
+    if (entries_[place].ended && entries_[place].end == end) visits.push_back(place);
+  }
   for (std::size_t i = std::min(reached, started_); i < std::max(reached, started_); ++i) visits.push_back(i);
   std::ranges::sort(visits);
   visits.erase(std::ranges::unique(visits).begin(), visits.end());
 
   for (const std::size_t i : visits) {
     if (killed_) break;
-    const auto& [start, tween, end] = entries_[i];
+    const float start = entries_[i].time;
+    Tween& tween = *entries_[i].tween;
     // One that lies ahead is left alone, unless the sequence has just run backward out of it.
-    if (time >= start || tween->elapsed_ > 0) tween->Seek(tween->elapsed_ = std::max(time - start, 0.f));
+    if (time >= start || tween.elapsed_ > 0) tween.Seek(tween.elapsed_ = std::max(time - start, 0.f));
   }
   running_.clear();
   for (const std::size_t i : visits) {
@@ -132,11 +137,13 @@ bool Sequence::Sort(std::size_t place) {
   // A little past its nominal end, which the slack of a completion and the rounding of the times keep it within.
   const double end = entry.time + tween.delay_ + static_cast<double>(tween.duration_) * tween.loops_;
   entry.end = end + 1e-6 * (1 + std::abs(end));
-  ended_.emplace(entry.end, place);
+  entry.ended = true;
+  ended_.emplace_back(entry.end, place);
+  std::ranges::push_heap(ended_);
   return false;
 }
 
-void Sequence::Reopen(std::size_t place) { ended_.erase({entries_[place].end, place}); }
+void Sequence::Reopen(std::size_t place) { entries_[place].ended = false; }
 
 void Sequence::Rewind() {
   running_.clear();
@@ -147,7 +154,8 @@ void Sequence::Rewind() {
 
 void Sequence::OnNextLoop() {
   PlayTo(duration_);
-  for (const Entry& entry : entries_) {
+  for (Entry& entry : entries_) {
+    entry.ended = false;
     entry.tween->completed_ = false;
     entry.tween->elapsed_ = 0;
   }

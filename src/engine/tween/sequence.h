@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,7 +30,8 @@ class Sequence final : public Tween {
   struct Entry {
     float time;
     std::shared_ptr<Tween> tween;
-    double end = 0;  ///< While it is among the ended parts, the time under which it is open again.
+    double end = 0;      ///< While it is among the ended parts, the time under which it is open again.
+    bool ended = false;  ///< Whether it is among them.
   };
 
   /// How far below `tween` its deepest sequence lies, -1 when it holds none and is none; nothing when it is this
@@ -60,9 +60,11 @@ class Sequence final : public Tween {
 
   std::vector<Entry> entries_;        ///< In the order they were put in, and in order of time once it plays.
   std::vector<std::size_t> running_;  ///< The places of the parts that have started and not completed.
-  /// The parts that have started and completed, by the time at which they end: what running back opens again. A part
-  /// whose timing a script changes after it completed keeps the end it had then, as it is not played onward again.
-  std::set<std::pair<double, std::size_t>> ended_;
+  /// The parts that have started and completed, as a heap with the latest end on top: what running back opens again.
+  /// One taken out stays until it comes to the top, where it is passed over, as its entry no longer says it ended
+  /// there. A part whose timing a script changes after it completed keeps the end it had then, as it is not played
+  /// onward again.
+  std::vector<std::pair<double, std::size_t>> ended_;
   std::size_t started_ = 0;  ///< The parts before this one have started.
   float played_ = 0;         ///< The time it was last played to.
 };
