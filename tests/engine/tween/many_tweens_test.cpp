@@ -77,12 +77,12 @@ TEST_F(ManyTweens, CostAConstantEachWhateverTheirCount) {
        [&] {
          const Ref<Sequence> sequence(tween::NewSequence());
          for (int i = 0; i < kCount; ++i) sequence->Append(Counted(nullptr));
-         sequence->SetLoops(2, LoopType::Yoyo);
-         Step(2 * kCount + kCount / 50);
+         sequence->SetLoops(6, LoopType::Yoyo);
+         Step(6 * kCount + kCount / 50);
          EXPECT_FALSE(sequence);
        },
        // The last ends where the sequence turns, which no frame shows going onward.
-       kCount - 1},
+       3 * (kCount - 1)},
       {"in a sequence whose ease runs back over them",
        [&] {
          const Ref<Sequence> sequence(tween::NewSequence());
