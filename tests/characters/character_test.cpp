@@ -102,7 +102,7 @@ TEST_F(CharactersTest, AnAttachedNodeKeepsItsIndexAndIsPlacedOnce) {
   EXPECT_FALSE(character.GetFunctionObject(2) || character.GetFunctionObject(-1));
 }
 
-// Each used to be looked for among all those attached before, which took many seconds for this many.
+// Each used to be looked for among all those attached before, which took some forty seconds for this many.
 TEST_F(CharactersTest, ManyAttachedNodesKeepTheirIndices) {
   constexpr int kNodes = 100'000;
   Character& character = NewCharacter();
