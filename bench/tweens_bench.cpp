@@ -56,20 +56,25 @@ BENCHMARK_CAPTURE(StartAndKillTweens, ByThemselves, Ending::ByThemselves)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
-/// A sequence of this many parts of a frame each, all on one node, is made and played to its end, a part a frame.
-void PlayASequenceOfManyParts(benchmark::State& state) {
+/// A sequence of this many parts of a frame each, all on one node, is made and played to its end, a part a frame; with
+/// `andBack`, as a yoyo that plays it back to its start as well.
+void PlaySequence(benchmark::State& state, bool andBack) {
   World world;
   Node& node = Node::Create();
   for (auto _ : state) {
     Sequence& sequence = tween::NewSequence();
     for (std::int64_t i = 0; i < state.range(); ++i) sequence.Append(tween::Wait(node, kFrame));
+    if (andBack) sequence.SetLoops(2, LoopType::Yoyo);
     const Ref<Tween> playing(sequence);
     while (playing && playing->isActive()) world.Step(kFrame);
     world.Step(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * state.range());
 }
+void PlayASequenceOfManyParts(benchmark::State& state) { PlaySequence(state, false); }
 BENCHMARK(PlayASequenceOfManyParts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+void PlayASequenceOfManyPartsOnAndBack(benchmark::State& state) { PlaySequence(state, true); }
+BENCHMARK(PlayASequenceOfManyPartsOnAndBack)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// The same sequence is made, plays a frame, and is killed with completion, each part's called.
 void KillASequenceOfManyPartsWithCompletion(benchmark::State& state) {

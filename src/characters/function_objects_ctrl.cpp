@@ -1,18 +1,16 @@
 #include "characters/function_objects_ctrl.h"
 
-#include <algorithm>
-
 namespace Core::CharacterX {
 
 int FunctionObjectsCtrl::AddFunctionObject(engine::Node& go) {
-  const auto index = std::ranges::find(_FuncObjList, &go, &Ref<engine::Node>::get) - _FuncObjList.begin();
-  if (index == std::ssize(_FuncObjList)) {
-    go.transform().SetParent(_ParentTransform);
-    go.transform().SetLocalPosition(Vector3::Zero());
-    go.transform().SetLocalScale(Vector3::One());
-    _FuncObjList.emplace_back(go);
-  }
-  return static_cast<int>(index);
+  if (const auto found = _FuncObjIndex.find(go.instanceId()); found != _FuncObjIndex.end()) return found->second;
+  go.transform().SetParent(_ParentTransform);
+  go.transform().SetLocalPosition(Vector3::Zero());
+  go.transform().SetLocalScale(Vector3::One());
+  const auto index = static_cast<int>(_FuncObjList.size());
+  _FuncObjList.emplace_back(go);
+  _FuncObjIndex.emplace(go.instanceId(), index);
+  return index;
 }
 
 Ref<engine::Node> FunctionObjectsCtrl::GetFunctionObject(int index) const {
@@ -21,6 +19,7 @@ Ref<engine::Node> FunctionObjectsCtrl::GetFunctionObject(int index) const {
 
 void FunctionObjectsCtrl::Dispose() {
   _FuncObjList.clear();
+  _FuncObjIndex.clear();
   _ParentTransform = nullptr;
 }
 

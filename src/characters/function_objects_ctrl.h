@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "characters/controller.h"
@@ -19,6 +20,9 @@ class FunctionObjectsCtrl final : public engine::Object, public IDispose {
 
  private:
   std::vector<Ref<engine::Node>> _FuncObjList;
+  /// Each one's index by its instance id, which no other node ever has, so that finding one costs the same however
+  /// many there are.
+  std::unordered_map<int, int> _FuncObjIndex;
   Ref<engine::Transform> _ParentTransform;
 };
 

@@ -111,6 +111,28 @@ TEST_F(SoundTest, StopAllSilencesTheAmbienceUntilTheResume) {
   EXPECT_GT(Heard(5), 0);
 }
 
+// Each addition used to look through all the scene's sources, twice, which took some thirty seconds for this many.
+TEST_F(SoundTest, ManySceneSourcesComeAndGoFollowingTheBackgroundVolume) {
+  constexpr int kSources = 100'000;
+  std::vector<engine::AudioSource*> sources;
+  for (int i = 0; i < kSources; ++i) {
+    auto& source = Node::Create().AddComponent<engine::AudioSource>();
+    sound().AddSceneAudioSource(source);
+    sound().AddSceneAudioSource(source);
+    sources.push_back(&source);
+    // Some go while the others come.
+    if (i % 3 == 0) engine::DestroyImmediate(source.node());
+  }
+  sound().RemoveSceneAudioSource(*sources[1]);
+  sound().SetBgVolume(0.25f);
+  EXPECT_EQ(sources[1]->volume, 0.5f);
+  EXPECT_EQ(sources[2]->volume, 0.25f);
+  EXPECT_EQ(sources[kSources - 2]->volume, 0.25f);
+  sound().RemoveSceneAudioSource(nullptr);
+  sound().AddSceneAudioSource(*sources[1]);
+  EXPECT_EQ(sources[1]->volume, 0.25f);
+}
+
 TEST_F(SoundTest, AnUnloadedClipPlaysAgainOnceItHasBeenForgotten) {
   HeardMusic();
   Core::Asset::AssetManager::Instance().UnloadAsset(AssetType::Audio, "music_lake");

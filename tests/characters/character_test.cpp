@@ -102,6 +102,19 @@ TEST_F(CharactersTest, AnAttachedNodeKeepsItsIndexAndIsPlacedOnce) {
   EXPECT_FALSE(character.GetFunctionObject(2) || character.GetFunctionObject(-1));
 }
 
+// Each used to be looked for among all those attached before, which took some forty seconds for this many.
+TEST_F(CharactersTest, ManyAttachedNodesKeepTheirIndices) {
+  constexpr int kNodes = 100'000;
+  Character& character = NewCharacter();
+  std::vector<Node*> nodes;
+  for (int i = 0; i < kNodes; ++i) {
+    nodes.push_back(&Node::Create());
+    ASSERT_EQ(character.AddFunctionObject(*nodes.back()), i);
+  }
+  for (int i = kNodes - 1; i >= 0; --i) ASSERT_EQ(character.AddFunctionObject(*nodes[i]), i);
+  EXPECT_EQ(character.GetFunctionObject(kNodes - 1).get(), nodes.back());
+}
+
 TEST_F(CharactersTest, TriggersAreReportedUntilTheCallbackRemovesTheCharacter) {
   OpenYard();
   Character& character = NewCharacter();

@@ -80,6 +80,31 @@ TEST_F(TreeTest, ComponentSearchesHeedDepthAndFilterAndSkipTheRootGoingUp) {
   EXPECT_FALSE(GetAllComponentsFromParents<BoxCollider>(nullptr));
 }
 
+// Each of these used to go down a level at a time on the call stack, which a chain this deep overflows.
+TEST_F(TreeTest, SearchesGoDownAChainDeeperThanTheCallStack) {
+  constexpr int kDepth = 300'000;
+  Node* bottom = &root.node();
+  for (int level = 0; level < kDepth; ++level) {
+    Node& link = Node::Create("link");
+    link.SetParent(*bottom);
+    bottom = &link;
+  }
+  bottom->name = "DeepBtn";
+  bottom->AddComponent<BoxCollider>();
+
+  EXPECT_EQ(FindChildContainsString(root, "deep").get(), &bottom->transform());
+  EXPECT_EQ(FindChildContainsStringWithBoxCollider(root, "deepbtn").get(), &bottom->transform());
+  std::vector<Ref<Transform>> found;
+  FindAllChildContainsString(At("Bar"), "btn", found);
+  EXPECT_EQ(Names(found), "OkBTN ");
+  FindAllChildContainsString(root.GetChild(3), "btn", found);
+  EXPECT_EQ(Names(found), "OkBTN DeepBtn ");
+  EXPECT_EQ(GetComponentInChildren_IgnoreActiveStatus<BoxCollider>(root.GetChild(3)).get(),
+            bottom->GetComponent<BoxCollider>().get());
+  EXPECT_EQ(GetComponentsInChildren<BoxCollider>(root, -1).size(), 5u);
+  EXPECT_EQ(GetComponentsInChildren<BoxCollider>(root, kDepth - 1).size(), 4u);
+}
+
 TEST_F(TreeTest, SettersReachAsFarAsAsked) {
   const auto renderer = GetComponentInChildren_IgnoreActiveStatus<Renderer>(root);
   SetRenderOrder(root, 3, true);

@@ -200,6 +200,11 @@ local function pairKind(p)
     elseif kind == "another transform" then return node("item").transform
     elseif kind:find("^component:") then
       local name = kind:sub(11)
+      -- Either one component for every item, or one of its own on a node of its own for each.
+      if choice.distinct then
+        local own = node("item", "UiRect", "Image")
+        return own:GetComponent(name) or own:AddComponent(name)
+      end
       shared[name] = shared[name] or shared.node:GetComponent(name) or shared.node:AddComponent(name)
       return shared[name]
     end
@@ -212,7 +217,8 @@ local function pairKind(p)
   return {
     name = p.class .. "." .. p.add .. (p.remove and "/" .. p.remove or ""), pair = true,
     setup = function()
-      local choice = {number = random(2) == 1, text = random(2) == 1, boolean = random(2) == 1, fresh = random(2) == 1}
+      local choice = {number = random(2) == 1, text = random(2) == 1, boolean = random(2) == 1, fresh = random(2) == 1,
+                      distinct = random(2) == 1}
       local shared = {node = node("shared", "UiRect", "Image"), choice = choice}
       shared.subject = subject(choice)
       if not p.static and not shared.subject then return nil end

@@ -1,7 +1,7 @@
 // Builds, from a seed, things that scripts may nest as deep as they like, and hands each to the host: patterns,
-// sequences, protocol-buffer tables and bytes, replacements that call themselves, and finalisers that raise in every
-// way and from every kind of loop. Each round may succeed or raise a Lua error; what fails the test is a crash, a
-// sanitizer's report, an error that the round did not ask for, or a finaliser's error that goes missing.
+// sequences, protocol-buffer tables and bytes, replacements that call themselves, chains of nodes, and finalisers that
+// raise in every way and from every kind of loop. Each round may succeed or raise a Lua error; what fails the test is a
+// crash, a sanitizer's report, an error that the round did not ask for, or a finaliser's error that goes missing.
 //
 // TIGHTLINE_DEPTH_SEED=N replays one seed.
 
@@ -88,6 +88,30 @@ local function replacements(levels)
   return deeper(levels)
 end
 
+-- A chain of nodes, walked by what goes down, up and across a tree.
+local function chain(levels)
+  local top = Engine.Node.New("top")
+  local bottom = top
+  for _ = 1, levels do
+    local link = Engine.Node.New("link")
+    link:SetParent(bottom)
+    bottom = link
+  end
+  bottom:AddComponent("Engine.BoxCollider")
+  local walks = {
+    function() assert(#top:GetComponentsInChildren("Engine.Transform") == levels + 1) end,
+    function() assert(top:GetComponentInChildren("Engine.BoxCollider")) end,
+    function() assert(not top:FindChild(("link/"):rep(levels) .. "none")) end,
+    function() top:SetActive(false); top:SetActive(true); assert(bottom.activeInHierarchy) end,
+    function() top.transform.localScale = Engine.Vector3(2, 2, 2); assert(bottom.transform.lossyScale.x == 2) end,
+    function() Engine.DestroyImmediate(Engine.Instantiate(top)) end,
+    function() bottom:SetParent(nil); top:SetParent(bottom) end,
+  }
+  walks[random(#walks)]()
+  if random(2) == 1 then Engine.Destroy(top) else Engine.DestroyImmediate(top) end
+  if Engine.IsAlive(bottom) then Engine.DestroyImmediate(bottom) end
+end
+
 local raised = 0
 local bombs = {
   function(problem) getmetatable(newproxy(true)).__gc = function() error(problem) end end,
@@ -130,6 +154,8 @@ for round = 1, rounds do
     refused[#refused + 1] = problem
   end
 end
+-- After the others, so that their rounds stay as their seeds drew them.
+for _ = 1, rounds / 8 do chain(depth()) end
 return {raised = raised, refused = #refused}
 end
 )lua";

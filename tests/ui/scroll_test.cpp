@@ -9,6 +9,7 @@
 #include "scroll_fixture.h"
 #include "ui/scroll/fix_scroll_rect.h"
 #include "ui/scroll/gui_scroll_rect.h"
+#include "ui/scroll/loop_scroll_object_pool.h"
 #include "ui/scroll/optimize_scroll_pixel_perfect.h"
 
 namespace UI::UIComponent {
@@ -49,6 +50,31 @@ TEST_F(ScrollTest, AScriptCallbackHearsEachNewItemOfTheFirstBatchInOrder) {
   EXPECT_EQ(Lua("return table.concat(heard, ' ')").text(), "Item_0=0 Item_1=1 Item_2=2 Item_3=3 Item_4=4 Item_5=5");
   EXPECT_EQ(Indices(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_FALSE(list.content->node().GetChild(0).activeSelf()) << "the template stays hidden";
+}
+
+// The pool used to look through all that it held for each item it was handed, which took some twenty seconds for
+// this many.
+TEST_F(ScrollTest, APoolTakesEachItemOnceAndGivesBackTheLastFirstPassingOverDestroyedOnes) {
+  constexpr int kItems = 100'000;
+  auto& pool = Node::Create("List").AddComponent<LoopScrollObjectPool>();
+  std::vector<Ref<Node>> items;
+  for (int i = 0; i < kItems; ++i) items.emplace_back(Node::Create("item"));
+  for (const Ref<Node>& item : items) {
+    pool.AddToPool(item);
+    pool.AddToPool(item);
+  }
+  EXPECT_EQ(pool.count(), kItems);
+  EXPECT_FALSE(items[7]->activeSelf());
+  EXPECT_EQ(items[7]->parent(), pool.container());
+
+  engine::DestroyImmediate(items.back());
+  EXPECT_EQ(pool.PopFromPool(), items[kItems - 2]);
+  pool.AddToPool(items[0]);
+  EXPECT_EQ(pool.count(), kItems - 2);
+  pool.AddToPool(items[kItems - 2]);
+  EXPECT_EQ(pool.PopFromPool(), items[kItems - 2]);
+  for (int i = kItems - 3; i >= 0; --i) ASSERT_EQ(pool.PopFromPool(), items[i]);
+  EXPECT_FALSE(pool.PopFromPool());
 }
 
 TEST_F(ScrollTest, ScrollingToTheEndAndBackRecyclesItemsWithinTheLogicalRange) {

@@ -133,9 +133,18 @@ void AudioManager::PlaySystemSound(const std::string& assetName, float volume) {
 
 void AudioManager::AddSceneAudioSource(const Source& source) {
   if (!source || IsSceneSource(source)) return;
-  RemoveSceneAudioSource(nullptr);  // Those that have been destroyed.
+  if (_sceneAudioSourceList.size() >= 2 * _sweptSceneSources) RemoveSceneAudioSource(nullptr);
   source->volume = _musicBgVolume;
-  _sceneAudioSourceList.push_back(source);
+  _sceneAudioSourceList.insert(source);
+}
+
+void AudioManager::RemoveSceneAudioSource(const Source& source) {
+  if (source) {
+    _sceneAudioSourceList.erase(source);
+  } else {
+    std::erase_if(_sceneAudioSourceList, std::logical_not());
+    _sweptSceneSources = _sceneAudioSourceList.size();
+  }
 }
 
 void AudioManager::PlaySceneAudio(const Source& source) {
@@ -183,7 +192,7 @@ void AudioManager::GetAudioClip(const std::string& assetName, std::function<void
 }
 
 bool AudioManager::IsSceneSource(const Source& source) const {
-  return source && std::ranges::count(_sceneAudioSourceList, source) > 0;
+  return source && _sceneAudioSourceList.contains(source);
 }
 
 void AudioManager::PlayOn(AudioSource& source, const Clip& clip, float volume) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/callback.h"
@@ -54,7 +55,8 @@ class AudioManager : public Utils::Singleton::SingletonComponent<AudioManager> {
   void PlaySystemSound(const std::string& assetName, float volume);
 
   void AddSceneAudioSource(const Source& source);
-  void RemoveSceneAudioSource(const Source& source) { std::erase(_sceneAudioSourceList, source); }
+  /// Nil, or one that has been destroyed, takes away all those that have.
+  void RemoveSceneAudioSource(const Source& source);
   // These ignore a source that has not been added.
   void PlaySceneAudio(const Source& source);
   void StopSceneAudio(const Source& source);
@@ -84,6 +86,10 @@ class AudioManager : public Utils::Singleton::SingletonComponent<AudioManager> {
   float _curBgMusicVolume = 0.5f;
   std::array<Source, 3> _audioSourceDic;
   std::unordered_map<std::string, Clip> _audioClipDic;
-  std::vector<Source> _sceneAudioSourceList;
+  /// By identity, so that one that has been destroyed stays until the next sweep of them.
+  std::unordered_set<Source, engine::ByIdentity, engine::ByIdentity> _sceneAudioSourceList;
+  /// How many were left at that sweep: the next comes when there are twice as many, so that each addition costs
+  /// the same however many there are.
+  std::size_t _sweptSceneSources = 0;
   bool _isStopMusicAndSound = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/tween/sequence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
@@ -87,38 +88,74 @@ void Sequence::PlayOnTo(float time) {
   for (std::size_t i = 0; i < running_.size(); ++i) {
     Tween& tween = *entries_[running_[i]].tween;
     if (!killed_) tween.Seek(tween.elapsed_ = std::max(time - entries_[running_[i]].time, 0.f));
-    if (!tween.completed_ && !tween.killed_) running_[kept++] = running_[i];
+    if (Sort(running_[i])) running_[kept++] = running_[i];
   }
   running_.resize(kept);
   for (; started_ < entries_.size() && !killed_ && time >= entries_[started_].time; ++started_) {
     Tween& tween = *entries_[started_].tween;
     tween.Seek(tween.elapsed_ = time - entries_[started_].time);
-    if (!tween.completed_ && !tween.killed_) running_.push_back(started_);
+    if (Sort(started_)) running_.push_back(started_);
   }
 }
 
 void Sequence::PlayBackTo(float time) {
-  for (std::size_t i = 0; i < entries_.size() && !killed_; ++i) {
-    const auto& [start, tween] = entries_[i];
+  const auto reached = static_cast<std::size_t>(
+      std::ranges::partition_point(entries_, [time](const Entry& entry) { return time >= entry.time; }) -
+      entries_.begin());
+  // What a part shows changes only while it runs, when it opens again, or when the sequence runs out of its start.
+  std::vector<std::size_t> visits = running_;
+  while (!ended_.empty() && ended_.front().first > time) {
+    std::ranges::pop_heap(ended_);
+    const auto [end, place] = ended_.back();
+    ended_.pop_back();
+    if (entries_[place].ended && entries_[place].end == end) visits.push_back(place);
+  }
+  for (std::size_t i = std::min(reached, started_); i < std::max(reached, started_); ++i) visits.push_back(i);
+  std::ranges::sort(visits);
+  visits.erase(std::ranges::unique(visits).begin(), visits.end());
+
+  for (const std::size_t i : visits) {
+    if (killed_) break;
+    const float start = entries_[i].time;
+    Tween& tween = *entries_[i].tween;
     // One that lies ahead is left alone, unless the sequence has just run backward out of it.
-    if (time >= start || tween->elapsed_ > 0) tween->Seek(tween->elapsed_ = std::max(time - start, 0.f));
+    if (time >= start || tween.elapsed_ > 0) tween.Seek(tween.elapsed_ = std::max(time - start, 0.f));
   }
   running_.clear();
-  for (started_ = 0; started_ < entries_.size() && time >= entries_[started_].time; ++started_) {
-    const Tween& tween = *entries_[started_].tween;
-    if (!tween.completed_ && !tween.killed_) running_.push_back(started_);
+  for (const std::size_t i : visits) {
+    Reopen(i);
+    if (i < reached && Sort(i)) running_.push_back(i);
   }
+  started_ = reached;
 }
+
+bool Sequence::Sort(std::size_t place) {
+  Entry& entry = entries_[place];
+  const Tween& tween = *entry.tween;
+  if (tween.killed_) return false;
+  if (!tween.completed_) return true;
+  // A little past its nominal end, which the slack of a completion and the rounding of the times keep it within.
+  const double end = entry.time + tween.delay_ + static_cast<double>(tween.duration_) * tween.loops_;
+  entry.end = end + 1e-6 * (1 + std::abs(end));
+  entry.ended = true;
+  ended_.emplace_back(entry.end, place);
+  std::ranges::push_heap(ended_);
+  return false;
+}
+
+void Sequence::Reopen(std::size_t place) { entries_[place].ended = false; }
 
 void Sequence::Rewind() {
   running_.clear();
+  ended_.clear();
   started_ = 0;
   played_ = 0;
 }
 
 void Sequence::OnNextLoop() {
   PlayTo(duration_);
-  for (const Entry& entry : entries_) {
+  for (Entry& entry : entries_) {
+    entry.ended = false;
     entry.tween->completed_ = false;
     entry.tween->elapsed_ = 0;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -29,6 +30,8 @@ class Sequence final : public Tween {
   struct Entry {
     float time;
     std::shared_ptr<Tween> tween;
+    double end = 0;      ///< While it is among the ended parts, the time under which it is open again.
+    bool ended = false;  ///< Whether it is among them.
   };
 
   /// How far below `tween` its deepest sequence lies, -1 when it holds none and is none; nothing when it is this
@@ -44,16 +47,26 @@ class Sequence final : public Tween {
   void PlayTo(float time);
   /// Onward, only the parts that have started and not completed, and those that start now.
   void PlayOnTo(float time);
-  /// Back, every part that has started.
+  /// Back, only the running parts, the completed ones that `time` lies before the end of, and those it lies before
+  /// the start of; in order of place, as when it played every part that had started.
   void PlayBackTo(float time);
+  /// Keeps the part at `place` among the running or the ended ones, as it now stands; says whether it runs.
+  bool Sort(std::size_t place);
+  /// Takes the part at `place` out of the ended ones.
+  void Reopen(std::size_t place);
   void Rewind();
   void OnNextLoop() override;
   void Release() override;
 
   std::vector<Entry> entries_;        ///< In the order they were put in, and in order of time once it plays.
   std::vector<std::size_t> running_;  ///< The places of the parts that have started and not completed.
-  std::size_t started_ = 0;           ///< The parts before this one have started.
-  float played_ = 0;                  ///< The time it was last played to.
+  /// The parts that have started and completed, as a heap with the latest end on top: what running back opens again.
+  /// One taken out stays until it comes to the top, where it is passed over, as its entry no longer says it ended
+  /// there. A part whose timing a script changes after it completed keeps the end it had then, as it is not played
+  /// onward again.
+  std::vector<std::pair<double, std::size_t>> ended_;
+  std::size_t started_ = 0;  ///< The parts before this one have started.
+  float played_ = 0;         ///< The time it was last played to.
 };
 
 }  // namespace engine

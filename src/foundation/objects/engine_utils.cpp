@@ -35,11 +35,12 @@ Ref<Transform> FirstChild(const Transform& parent, Test test) {
 
 template <class Test>
 Ref<Transform> FirstDescendant(const Node& parent, Test test) {
-  for (const Node* child : parent.children()) {
-    if (test(*child)) return child->transform();
-    if (Ref<Transform> found = FirstDescendant(*child, test)) return found;
-  }
-  return nullptr;
+  Ref<Transform> found;
+  detail::WalkDown(parent, [&](const Node& node, int level) {
+    if (!found && level > 0 && test(node)) found = node.transform();
+    return !found;
+  });
+  return found;
 }
 
 template <class Test>
@@ -183,13 +184,11 @@ Ref<Transform> FindChildContainsStringWithBoxCollider(const Transform& parent, s
 void FindAllChildContainsString(const Transform& parent, std::string_view contains,
                                 std::vector<Ref<Transform>>& result) {
   const std::string part = engine::ToLower(contains);
-  for (const Node* child : parent.node().children()) {
-    if (IsActiveAndNamed(*child, part)) {
-      result.emplace_back(child->transform());
-    } else {
-      FindAllChildContainsString(child->transform(), part, result);
-    }
-  }
+  detail::WalkDown(parent.node(), [&](const Node& node, int level) {
+    const bool match = level > 0 && IsActiveAndNamed(node, part);
+    if (match) result.emplace_back(node.transform());
+    return !match;
+  });
 }
 
 void SetLayer(Transform& trans, int layer, bool recursively) {

@@ -93,12 +93,46 @@ T& RequireComponent(Node& object, bool& isNew) {
   return RequireComponent<T>(object);
 }
 
+namespace detail {
+
+/// Shows `visit(node, level)` `top` and every node below it in the order of the searches, with how far below `top`
+/// it lies, and goes below a node only when `visit` gives true. By a stack of its own, since a script can nest nodes
+/// deeper than the call stack; a node that `visit` destroys is passed over.
+template <class Visit>
+void WalkDown(const Node& top, Visit visit) {
+  std::vector<std::pair<Ref<Node>, int>> pending;
+  pending.emplace_back(const_cast<Node&>(top), 0);
+  while (!pending.empty()) {
+    auto [node, level] = std::move(pending.back());
+    pending.pop_back();
+    if (!node || !visit(*node, level) || !node) continue;
+    const auto children = node->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.emplace_back(**child, level + 1);
+  }
+}
+
+/// Whether a walk that may go `depth` levels down, or any number for a negative one, goes below `level`.
+inline bool Below(int level, int depth) { return depth < 0 || level < depth; }
+
+template <class T>
+void Collect(const Node& top, int depth, const TransformTest& filter, std::vector<Ref<T>>& found) {
+  WalkDown(top, [&](Node& node, int level) {
+    if (!filter || !filter(node.transform())) {
+      if (const Ref<T> component = node.GetComponent<T>()) found.push_back(component);
+    }
+    return Below(level, depth);
+  });
+}
+
+}  // namespace detail
+
 template <class T>
 Ref<T> GetComponentInChildren(const Transform& trans, int depth) {
-  Ref<T> found = trans.node().GetComponent<T>();
-  for (int i = 0; !found && depth != 0 && i < trans.childCount(); ++i) {
-    found = GetComponentInChildren<T>(trans.GetChild(i), depth < 0 ? depth : depth - 1);
-  }
+  Ref<T> found;
+  detail::WalkDown(trans.node(), [&](const Node& node, int level) {
+    if (!found) found = node.GetComponent<T>();
+    return !found && detail::Below(level, depth);
+  });
   return found;
 }
 
@@ -106,21 +140,6 @@ template <class T>
 Ref<T> GetComponentInChildren_IgnoreActiveStatus(const Ref<Transform>& trans) {
   return trans ? GetComponentInChildren<T>(*trans, -1) : nullptr;
 }
-
-namespace detail {
-
-template <class T>
-void Collect(const Node& node, int depth, const TransformTest& filter, std::vector<Ref<T>>& found) {
-  if (!filter || !filter(node.transform())) {
-    if (const Ref<T> component = node.GetComponent<T>()) found.push_back(component);
-  }
-  if (depth == 0) return;
-  for (const Ref<Node>& child : node.Children()) {
-    if (child) Collect(*child, depth < 0 ? depth : depth - 1, filter, found);
-  }
-}
-
-}  // namespace detail
 
 template <class T>
 std::vector<Ref<T>> GetComponentsInChildren(const Transform& trans, int depth) {

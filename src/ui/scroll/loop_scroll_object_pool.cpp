@@ -1,7 +1,5 @@
 #include "ui/scroll/loop_scroll_object_pool.h"
 
-#include <algorithm>
-
 namespace UI::UIComponent {
 
 void LoopScrollObjectPool::OnCreate() {
@@ -15,8 +13,8 @@ void LoopScrollObjectPool::OnCreate() {
 }
 
 void LoopScrollObjectPool::AddToPool(const engine::Ref<engine::Node>& item) {
-  if (!item || std::ranges::find(_itemGoPool, item) != _itemGoPool.end()) return;
-  _itemGoPool.push_back(item);
+  if (!item || !_pooledIds.insert(item->instanceId()).second) return;
+  _itemGoPool.emplace_back(item, item->instanceId());
   // The container stays where the list was made, which need not be under the canvas that the list ends up in, so a
   // pooled item keeps its own placement rather than its place in the world: it comes back as it left.
   if (_poolContainerGo) item->SetParent(_poolContainerGo, engine::Keep::LocalPose);
@@ -28,11 +26,17 @@ void LoopScrollObjectPool::AddToPool(const engine::Ref<engine::Node>& item) {
   item->SetActive(false);
 }
 
+void LoopScrollObjectPool::OnDestroy() {
+  _itemGoPool.clear();
+  _pooledIds.clear();
+}
+
 engine::Ref<engine::Node> LoopScrollObjectPool::PopFromPool() {
   // An item that something else destroyed is no use to anyone.
   while (!_itemGoPool.empty()) {
-    engine::Ref<engine::Node> item = _itemGoPool.back();
+    auto [item, id] = std::move(_itemGoPool.back());
     _itemGoPool.pop_back();
+    _pooledIds.erase(id);
     if (item) return item;
   }
   return nullptr;

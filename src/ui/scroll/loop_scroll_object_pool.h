@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/world/node.h"
@@ -20,9 +22,12 @@ class LoopScrollObjectPool : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { _itemGoPool.clear(); }
+  void OnDestroy() override;
 
-  std::vector<engine::Ref<engine::Node>> _itemGoPool;
+  /// Each with its instance id, which no other node ever has, since one destroyed while it waits no longer tells it.
+  std::vector<std::pair<engine::Ref<engine::Node>, int>> _itemGoPool;
+  /// The same ids, so that asking whether an item waits costs the same however many do.
+  std::unordered_set<int> _pooledIds;
   engine::Ref<engine::Node> _poolContainerGo;
   engine::Ref<engine::Transform> _poolTransform;
 };

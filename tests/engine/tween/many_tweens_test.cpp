@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "engine/tween/tweener.h"
@@ -72,6 +73,25 @@ TEST_F(ManyTweens, CostAConstantEachWhateverTheirCount) {
          EXPECT_FALSE(sequence);
        },
        kCount},
+      {"in a sequence that runs back over them a part a frame",
+       [&] {
+         const Ref<Sequence> sequence(tween::NewSequence());
+         for (int i = 0; i < kCount; ++i) sequence->Append(Counted(nullptr));
+         sequence->SetLoops(6, LoopType::Yoyo);
+         Step(6 * kCount + kCount / 50);
+         EXPECT_FALSE(sequence);
+       },
+       // The last ends where the sequence turns, which no frame shows going onward.
+       3 * (kCount - 1)},
+      {"in a sequence whose ease runs back over them",
+       [&] {
+         const Ref<Sequence> sequence(tween::NewSequence());
+         for (int i = 0; i < kCount; ++i) sequence->Append(Counted(nullptr));
+         sequence->SetEase(Ease::OutBack);
+         Step(kCount + kCount / 50);
+         EXPECT_FALSE(sequence);
+       },
+       kCount},
       {"in a sequence, each put in before the others",
        [&] {
          Sequence& sequence = tween::NewSequence();
@@ -115,6 +135,44 @@ TEST_F(ManyTweens, ASequenceShowsItsPartsAsItPlaysOnAndBack) {
       Step(1, 0.1f);
       heard += '.';
     }
+    EXPECT_EQ(heard, expected) << static_cast<int>(ease);
+  }
+}
+
+// Many parts of many lengths, looping on their own, some killing others, under eases that run back and forth and a
+// yoyo loop: each frame shows the parts, in the same order, that it showed when the sequence played every part that
+// had started. The digests are of what that older way heard.
+TEST_F(ManyTweens, ASequenceRunsBackOverManyPartsAsWhenItPlayedThemAll) {
+  constexpr int kParts = 3'000;
+  const std::pair<Ease, std::uint64_t> cases[] = {
+      {Ease::Linear, 16299429713696784527u},
+      {Ease::OutBack, 11465292191861418734u},
+      {Ease::InOutElastic, 10263553790416147514u},
+      {Ease::OutBounce, 16084049170847343907u},
+  };
+  for (const auto& [ease, expected] : cases) {
+    std::uint64_t heard = 14695981039346656037u;
+    int frame = 0;
+    const auto hear = [&](int part, int what) {
+      for (const int word : {frame, part, what}) heard = (heard ^ static_cast<std::uint32_t>(word)) * 1099511628211u;
+    };
+    std::mt19937 random(31);
+    std::vector<Tween*> parts;
+    Sequence& sequence = tween::NewSequence();
+    for (int part = 0; part < kParts; ++part) {
+      const float start = static_cast<float>(random() % 3000) / 100;
+      Tween& tween = tween::Wait(nullptr, static_cast<float>(random() % 200) / 100);
+      tween.SetDelay(random() % 4 == 0 ? 0.25f : 0.f).SetLoops(static_cast<int>(random() % 3) + 1, LoopType::Yoyo);
+      tween.OnUpdate([&hear, part] { hear(part, 0); }).OnComplete([&hear, part] { hear(part, 1); });
+      if (part % 97 == 0 && part > 50) {
+        Tween* victim = parts[part - 50];
+        tween.OnComplete([&hear, part, victim] { hear(part, 1), victim->Kill(); });
+      }
+      sequence.Insert(start, tween);
+      parts.push_back(&tween);
+    }
+    sequence.SetEase(ease).SetLoops(2, LoopType::Yoyo);
+    for (; frame < 2'000; ++frame) Step(1, 0.05f);
     EXPECT_EQ(heard, expected) << static_cast<int>(ease);
   }
 }
