@@ -67,6 +67,18 @@ TEST_F(AnimatorTest, LoopsAtItsSpeedAndCallsEventsOnceAPass) {
   EXPECT_EQ(marks, 3);
 }
 
+TEST_F(AnimatorTest, FindsItsBonesPastAChainDeeperThanTheCallStack) {
+  Node* bottom = &node;
+  for (int level = 0; level < 300'000; ++level) {
+    Node& link = Node::Create("Link");
+    link.SetParent(*bottom);
+    if (level == 0) link.SetAsFirstSibling();
+    bottom = &link;
+  }
+  Step(6);
+  EXPECT_THAT(bone.localPosition(), Near({2, 0, 0}));
+}
+
 TEST_F(AnimatorTest, ATransitionWaitsForItsConditionsAndBlends) {
   animator.SetBool("Up", true);
   animator.SetFloat("Mix", 1);
