@@ -69,6 +69,27 @@ TEST_F(DataTest, TheEntryCollectsNeitherBelowDataNorBelowAnInactiveNodeAndResolv
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(DataTest, TheEntryCollectsDownAChainDeeperThanTheCallStack) {
+  Node& logic = Spawn(R"({"name": "Logic", "children": [{"components": [{"type": "SceneObjTouchData", "id": 1}]}]})");
+  Node* bottom = &logic;
+  for (int level = 0; level < 300'000; ++level) {
+    Node& link = Node::Create("Link");
+    link.SetParent(*bottom);
+    bottom = &link;
+  }
+  Spawn(R"({"components": [{"type": "SceneObjTouchData", "id": 2}]})").SetParent(*bottom);
+  TakeEvents();
+
+  logic.AddComponent<Game::Scene::SceneDataEntry>();
+  const auto events = TakeEvents();
+  ASSERT_THAT(events, testing::SizeIs(1));
+  std::vector<int> ids;
+  for (const engine::Value& data : events.front().values.at(0).items()) {
+    ids.push_back(dynamic_cast<Game::Scene::ISceneObjData&>(*data.object()).GetId());
+  }
+  EXPECT_THAT(ids, ElementsAre(1, 2));
+}
+
 TEST_F(DataTest, TheAuthoringCheckNamesEachRepeatedIdGroupNumberAndTrigger) {
   Node& logic = Spawn(R"({"name": "Logic", "children": [
     {"components": [{"type": "SceneObjTouchData", "id": 1}]},

@@ -1,29 +1,19 @@
 #include "engine/animation/rig.h"
 
 #include <ranges>
-#include <vector>
 
-#include "engine/world/node.h"
+#include "engine/world/walk_down.h"
 
 namespace engine {
 namespace {
 
-/// The first node below `root` of that name, parents before children, by a stack of its own: a script may hang a
-/// chain deeper than the call stack below a rig.
 Node* FindBelow(const Node& root, std::string_view name) {
-  std::vector<Node*> pending;
-  const auto pushChildren = [&pending](const Node& node) {
-    const auto children = node.children();
-    pending.insert(pending.end(), children.rbegin(), children.rend());
-  };
-  pushChildren(root);
-  while (!pending.empty()) {
-    Node* node = pending.back();
-    pending.pop_back();
-    if (node->name == name) return node;
-    pushChildren(*node);
-  }
-  return nullptr;
+  Node* found = nullptr;
+  WalkDown(root, [&](Node& node, int level) {
+    if (level > 0 && node.name == name) found = &node;
+    return !found;
+  });
+  return found;
 }
 
 Vector4 Get(const Transform& target, PoseProperty property) {

@@ -36,7 +36,7 @@ Ref<Transform> FirstChild(const Transform& parent, Test test) {
 template <class Test>
 Ref<Transform> FirstDescendant(const Node& parent, Test test) {
   Ref<Transform> found;
-  detail::WalkDown(parent, [&](const Node& node, int level) {
+  engine::WalkDown(parent, [&](const Node& node, int level) {
     if (!found && level > 0 && test(node)) found = node.transform();
     return !found;
   });
@@ -184,7 +184,7 @@ Ref<Transform> FindChildContainsStringWithBoxCollider(const Transform& parent, s
 void FindAllChildContainsString(const Transform& parent, std::string_view contains,
                                 std::vector<Ref<Transform>>& result) {
   const std::string part = engine::ToLower(contains);
-  detail::WalkDown(parent.node(), [&](const Node& node, int level) {
+  engine::WalkDown(parent.node(), [&](const Node& node, int level) {
     const bool match = level > 0 && IsActiveAndNamed(node, part);
     if (match) result.emplace_back(node.transform());
     return !match;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world/node.h"
+#include "engine/world/walk_down.h"
 
 /// Helpers over the tree of nodes. Searches go depth first, a node before its children and the children in order,
 /// and take in inactive nodes, unless a comment says otherwise.
@@ -95,28 +96,12 @@ T& RequireComponent(Node& object, bool& isNew) {
 
 namespace detail {
 
-/// Shows `visit(node, level)` `top` and every node below it in the order of the searches, with how far below `top`
-/// it lies, and goes below a node only when `visit` gives true. By a stack of its own, since a script can nest nodes
-/// deeper than the call stack; a node that `visit` destroys is passed over.
-template <class Visit>
-void WalkDown(const Node& top, Visit visit) {
-  std::vector<std::pair<Ref<Node>, int>> pending;
-  pending.emplace_back(const_cast<Node&>(top), 0);
-  while (!pending.empty()) {
-    auto [node, level] = std::move(pending.back());
-    pending.pop_back();
-    if (!node || !visit(*node, level) || !node) continue;
-    const auto children = node->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.emplace_back(**child, level + 1);
-  }
-}
-
 /// Whether a walk that may go `depth` levels down, or any number for a negative one, goes below `level`.
 inline bool Below(int level, int depth) { return depth < 0 || level < depth; }
 
 template <class T>
 void Collect(const Node& top, int depth, const TransformTest& filter, std::vector<Ref<T>>& found) {
-  WalkDown(top, [&](Node& node, int level) {
+  engine::WalkDown(top, [&](Node& node, int level) {
     if (!filter || !filter(node.transform())) {
       if (const Ref<T> component = node.GetComponent<T>()) found.push_back(component);
     }
@@ -129,7 +114,7 @@ void Collect(const Node& top, int depth, const TransformTest& filter, std::vecto
 template <class T>
 Ref<T> GetComponentInChildren(const Transform& trans, int depth) {
   Ref<T> found;
-  detail::WalkDown(trans.node(), [&](const Node& node, int level) {
+  engine::WalkDown(trans.node(), [&](const Node& node, int level) {
     if (!found) found = node.GetComponent<T>();
     return !found && detail::Below(level, depth);
   });

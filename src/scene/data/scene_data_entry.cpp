@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/world/walk_down.h"
 #include "scene/data/spots.h"
 #include "shell/events/host_dispatcher.h"
 
@@ -29,15 +30,15 @@ void SceneDataEntry::OnCreate() {
 }
 
 void SceneDataEntry::Collect(const Node& from) {
-  if (const auto data = from.GetComponent<ISceneObjData>()) {
+  WalkDown(from, [this](const Node& node, int level) {
+    if (level > 0 && !node.activeSelf()) return false;
+    const auto data = node.GetComponent<ISceneObjData>();
+    if (!data) return true;
     collected.push_back(data);
     const auto initializer = data.As<ISceneRootInitializer>();
-    if (initializer && node().parent()) initializer->SetSceneRoot(node().parent());
-    return;
-  }
-  for (const Ref<Node>& child : from.Children()) {
-    if (child && child->activeSelf()) Collect(*child);
-  }
+    if (initializer && this->node().parent()) initializer->SetSceneRoot(this->node().parent());
+    return false;
+  });
 }
 
 void SceneDataEntry::CheckIdsExistRepeated() const {
