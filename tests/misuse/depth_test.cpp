@@ -106,6 +106,10 @@ local function chain(levels)
     function() top.transform.localScale = Engine.Vector3(2, 2, 2); assert(bottom.transform.lossyScale.x == 2) end,
     function() Engine.DestroyImmediate(Engine.Instantiate(top)) end,
     function() bottom:SetParent(nil); top:SetParent(bottom) end,
+    function()
+      top:AddComponent("SceneLogicObjectsTag")
+      Extend.ResLuaExtend.AddSceneDataEntryToLogicObject(top)
+    end,
   }
   walks[random(#walks)]()
   if random(2) == 1 then Engine.Destroy(top) else Engine.DestroyImmediate(top) end
