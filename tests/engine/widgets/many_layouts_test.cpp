@@ -1,7 +1,9 @@
 #include <functional>
 
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/scroller.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/graphics/mesh_effect.h"
 #include "engine/widgets/layout/fitters.h"
 #include "engine/widgets/layout/grid_layout.h"
 #include "engine/widgets/layout/layout_element.h"
@@ -42,6 +44,37 @@ TEST_F(ManyLayouts, ManyLayoutComponentsOnOneNodeComeAndGoAtAConstantCostEach) {
     DestroyImmediate(&column);
     State<Layouts>().Flush();
   }
+}
+
+// Each graphic used to look through all the components of its node for mesh effects, and for a canvas, as it was
+// built.
+TEST_F(ManyLayouts, ManyGraphicsOnOneNodeAreBuiltAtAConstantCostEachWithTheNodesEffectsInOrder) {
+  constexpr int kCount = 100'000;
+  Node& holder = CreateWidgetNode("holder", *root);
+  for (int i = 0; i < kCount; ++i) holder.AddComponent<Image>();
+  Shadow& shadow = holder.AddComponent<Shadow>();
+  shadow.SetColor(Color::Red());
+  Outline& outline = holder.AddComponent<Outline>();
+  outline.SetColor(Color::Blue());
+  outline.SetDistance({3, 3});
+  Step();
+  const auto images = holder.GetComponents<Image>();
+  ASSERT_EQ(images.size(), std::size_t{kCount});
+  // The outline copies what the shadow made: eight blue quads, then the red shadow and the white image, as triangles.
+  for (const Ref<Image>& image : {images.front(), images.back()}) {
+    EXPECT_EQ(image->canvas().get(), root->GetComponent<Canvas>().get());
+    const auto& vertices = image->mesh().vertices();
+    ASSERT_EQ(vertices.size(), 6u * 10);
+    EXPECT_EQ(vertices[0].position - vertices[54].position, Vector3(4, 2, 0));
+    EXPECT_EQ(vertices[0].color, Color32::From(Color::Blue()));
+    EXPECT_EQ(vertices[48].color, Color32::From(Color::Red()));
+    EXPECT_EQ(vertices[54].color, Color32::From(Color::White()));
+  }
+  shadow.SetEnabled(false);
+  Step();
+  EXPECT_EQ(images.front()->mesh().vertices().size(), 6u * 5);
+  DestroyImmediate(&holder);
+  Step();
 }
 
 // These used to lay out and sort by depth one level a call deeper each, until the stack ran out.
