@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
@@ -62,6 +63,34 @@ TEST_F(DeepGroups, AChainWithAGroupAndAControlOnEachLevelIsCopiedHitAndDrawnInTi
   copy.GetComponent<CanvasGroup>()->blocksRaycasts = false;
   EXPECT_EQ(RaycastUi({10, 10}).size(), 0u);
   State<Canvases>().ForceUpdate();
+}
+
+// Each group that came to an active node, or changed, used to tell every widget below it at once, so that groups
+// added and changed from the top down took minutes.
+TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidgetsInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  Button& button = chain.back()->AddComponent<Button>();
+  Image& image = chain.back()->AddComponent<Image>();
+  button.targetGraphic = &image;
+  Step();
+  for (Node* link : chain) link->AddComponent<CanvasGroup>();
+  EXPECT_TRUE(button.IsInteractable());
+  for (Node* link : chain) link->GetComponent<CanvasGroup>()->SetInteractable(false);
+  EXPECT_FALSE(button.IsInteractable());
+  Step(30);
+  EXPECT_EQ(image.tint(), button.disabledColor);
+
+  // The widgets hear of each change, however many come together.
+  for (Node* link : chain) link->GetComponent<CanvasGroup>()->SetInteractable(true);
+  chain.back()->GetComponent<CanvasGroup>()->SetInteractable(false);
+  chain.back()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+  EXPECT_FALSE(button.IsInteractable());
+  chain.back()->GetComponent<CanvasGroup>()->SetInteractable(true);
+  EXPECT_TRUE(button.IsInteractable());
+  Step(30);
+  EXPECT_EQ(image.tint(), button.normalColor);
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {

@@ -7,6 +7,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/world/world.h"
 
@@ -28,8 +29,10 @@ auto DrawingRank(Canvas& canvas) {
 
 Canvases::Canvases() {
   World::Current().Schedule(Phase::Layout, [this] {
+    State<GroupChanges>().Tell();
     fading_.ForEach([](Graphic& graphic) { graphic.AdvanceFade(); });
     ForceUpdate();
+    State<GroupChanges>().Tell();
   });
 }
 
@@ -37,6 +40,7 @@ void Canvases::ForceUpdate() {
   if (updating_ || State<Layouts>().rebuilding()) return;
   updating_ = true;
   const ScopeExit done([this] { updating_ = false; });
+  State<GroupChanges>().Tell();
   canvases_.ForEach([](Canvas& canvas) {
     if (canvas.isRoot()) canvas.Fit();
   });
