@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
@@ -91,6 +92,39 @@ TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidg
   EXPECT_TRUE(button.IsInteractable());
   Step(30);
   EXPECT_EQ(image.tint(), button.normalColor);
+}
+
+// Each canvas used to find its root, whether it was shown and whether it snapped to pixels with a call for each
+// canvas above it, for each of its graphics and every frame, until the stack ran out.
+TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  std::vector<Canvas*> canvases;
+  for (Node* link : chain) {
+    canvases.push_back(&link->AddComponent<Canvas>());
+    link->AddComponent<Image>();
+    link->rect()->SetSizeDelta({1, 1});
+  }
+  canvases[1]->overridePixelPerfect = canvases[1]->pixelPerfect = true;
+  canvases.back()->overrideSorting = true;
+  canvases.back()->extraUvChannels = 2;
+  Step(2);
+  const Canvas& top = *root->GetComponent<Canvas>();
+  EXPECT_TRUE(&canvases.back()->root() == &top && canvases.back()->isShown() && canvases.back()->snapsToPixels());
+  EXPECT_FALSE(canvases[0]->snapsToPixels());
+  EXPECT_EQ(canvases.back()->uvChannelsAbove(), 2);
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
+
+  canvases[kDepth / 2]->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(!canvases.back()->isShown() && canvases[kDepth / 2 - 1]->isShown());
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 0);
+  canvases[kDepth / 2]->SetEnabled(true);
+  chain[kDepth / 2]->SetParent(root);
+  Step();
+  EXPECT_TRUE(canvases.back()->isShown() && !canvases.back()->snapsToPixels());
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {

@@ -28,8 +28,7 @@ Vector2 PixelShift(Vector2 point, Rect canvas, float scaleFactor) {
 void Batcher::Update(Canvas& canvas) {
   Canvas& root = canvas.root();
   worldToCanvas_ = root.transform().worldToLocal();
-  channels_ = 0;
-  for (Ref<Canvas> above = canvas; above; above = above->parentCanvas()) channels_ |= above->extraUvChannels;
+  channels_ = canvas.uvChannelsAbove();
   const Ref<Node> parent = canvas.node().parent();
 
   items_.clear();

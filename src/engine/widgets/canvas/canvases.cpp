@@ -39,7 +39,11 @@ Canvases::Canvases() {
 void Canvases::ForceUpdate() {
   if (updating_ || State<Layouts>().rebuilding()) return;
   updating_ = true;
-  const ScopeExit done([this] { updating_ = false; });
+  update_ = ++updates_;
+  const ScopeExit done([this] {
+    updating_ = false;
+    update_ = 0;
+  });
   State<GroupChanges>().Tell();
   canvases_.ForEach([](Canvas& canvas) {
     if (canvas.isRoot()) canvas.Fit();
