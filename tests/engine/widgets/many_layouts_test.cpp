@@ -95,5 +95,39 @@ TEST_F(ManyLayouts, AChainWithALayoutOnEachLevelIsLaidOutInTimeInProportionToIts
   Step();
 }
 
+// These used to measure each level with a call a level deeper, and each again for every level above it.
+TEST_F(ManyLayouts, AChainOfRowsAndColumnsIsMeasuredInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  Node& top = CreateWidgetNode("top", *root);
+  std::vector<Node*> chain{&top};
+  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  // Each row pads its left by a unit, and each column its top.
+  for (int level = 0; level < kDepth; ++level) {
+    if (level % 2 == 0) {
+      chain[level]->AddComponent<ColumnLayout>().SetPadding({0, 0, 1, 0});
+    } else {
+      chain[level]->AddComponent<RowLayout>().SetPadding({1, 0, 0, 0});
+    }
+  }
+  LayoutElement& leaf = chain.back()->AddComponent<LayoutElement>();
+  leaf.SetPreferredWidth(30);
+  leaf.SetPreferredHeight(20);
+  SizeFitter& fitter = top.AddComponent<SizeFitter>();
+  fitter.SetHorizontalFit(SizeFitter::Fit::Preferred);
+  fitter.SetVerticalFit(SizeFitter::Fit::Preferred);
+  Step();
+  EXPECT_EQ(top.rect()->rect().size(), Vector2(30 + kDepth / 2, 20 + kDepth / 2));
+  EXPECT_EQ(chain[kDepth / 2]->rect()->rect().size(), Vector2(30 + kDepth / 4, 20 + kDepth / 4));
+  EXPECT_EQ(chain.back()->rect()->rect().size(), Vector2(30, 20));
+  EXPECT_EQ(Measure(*chain[1], 0).preferred, 30 + kDepth / 2);
+
+  leaf.SetPreferredWidth(40);
+  Step();
+  EXPECT_EQ(top.rect()->rect().width, 40 + kDepth / 2);
+  EXPECT_EQ(chain.back()->rect()->rect().size(), Vector2(40, 20));
+  DestroyImmediate(&top);
+  Step();
+}
+
 }  // namespace
 }  // namespace engine
