@@ -127,6 +127,31 @@ TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDep
   EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
 }
 
+// Each sorted canvas used to find the alpha of the groups above it, and each ray the groups above each sorted canvas,
+// by walking up to the top.
+TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 20'000;
+  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  std::vector<Canvas*> canvases;
+  for (Node* link : chain) {
+    canvases.push_back(&link->AddComponent<Canvas>());
+    canvases.back()->overrideSorting = true;
+    link->AddComponent<CanvasGroup>();
+    link->AddComponent<Image>();
+    FillParent(*link->rect());
+  }
+  for (Canvas* canvas : canvases) canvas->node().AddComponent<UiRaycaster>();
+  // Small, so that drawing them all is quick.
+  chain[0]->rect()->SetSizeDelta({-380, -280});
+  chain[1]->GetComponent<CanvasGroup>()->alpha = 0.5f;
+  Step(2);
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
+  EXPECT_EQ(RaycastUi({200, 150}).size(), chain.size());
+  chain[kDepth / 2]->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(RaycastUi({200, 150}).size(), kDepth / 2);
+}
+
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {
   Node& shown = Show(R"({"rect": {}, "components": [{"type": "CanvasGroup", "interactable": false}],
       "children": [{"rect": {}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
