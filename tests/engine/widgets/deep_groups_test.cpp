@@ -12,7 +12,15 @@
 namespace engine {
 namespace {
 
-using DeepGroups = WidgetTest;
+class DeepGroups : public WidgetTest {
+ protected:
+  /// A node below the root and `depth` more, each below the one before.
+  std::vector<Node*> Chain(int depth) {
+    std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+    for (int level = 0; level < depth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+    return chain;
+  }
+};
 
 // Each group used to look through all below it as it started, so that this many took minutes.
 TEST_F(DeepGroups, AChainWithAGroupOnEachLevelIsCopiedInTimeInProportionToItsDepth) {
@@ -70,8 +78,7 @@ TEST_F(DeepGroups, AChainWithAGroupAndAControlOnEachLevelIsCopiedHitAndDrawnInTi
 // added and changed from the top down took minutes.
 TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidgetsInTimeInProportionToItsDepth) {
   constexpr int kDepth = 100'000;
-  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
-  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  const std::vector<Node*> chain = Chain(kDepth);
   Button& button = chain.back()->AddComponent<Button>();
   Image& image = chain.back()->AddComponent<Image>();
   button.targetGraphic = &image;
@@ -98,8 +105,7 @@ TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidg
 // canvas above it, for each of its graphics and every frame, until the stack ran out.
 TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDepth) {
   constexpr int kDepth = 100'000;
-  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
-  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  const std::vector<Node*> chain = Chain(kDepth);
   std::vector<Canvas*> canvases;
   for (Node* link : chain) {
     canvases.push_back(&link->AddComponent<Canvas>());
@@ -131,8 +137,7 @@ TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDep
 // by walking up to the top.
 TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTimeInProportionToItsDepth) {
   constexpr int kDepth = 20'000;
-  std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
-  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  const std::vector<Node*> chain = Chain(kDepth);
   std::vector<Canvas*> canvases;
   for (Node* link : chain) {
     canvases.push_back(&link->AddComponent<Canvas>());
