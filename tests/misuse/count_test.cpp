@@ -34,11 +34,7 @@ constexpr int kSeeds = 8;
 
 /// Kinds whose cost still grows with the square of their count, held to this many until that is mended; empty this
 /// list as each is.
-const std::map<std::string, int> kCapped{
-    // Each graphic of a node looks through all of the node's components for mesh effects as it is rebuilt, and a
-    // destroyed component is looked for among them.
-    {"components", 2000},
-};
+const std::map<std::string, int> kCapped{};
 
 /// These quit, or would reach out to whatever host the text names.
 const std::set<std::string> kPassedOver{"Engine.Quit", "Net.NetControl.ConnectServer"};

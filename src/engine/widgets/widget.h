@@ -30,7 +30,7 @@ class Widget : public Component {
 
  private:
   friend struct CanvasParts;
-  friend class CanvasGroup;
+  friend class GroupChanges;
   friend bool InteractableAt(const Node& node);
 
   /// Whether the groups on this node and above take input, as InteractableAt last found, for as long as neither it

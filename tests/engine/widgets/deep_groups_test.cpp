@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
@@ -10,7 +12,15 @@
 namespace engine {
 namespace {
 
-using DeepGroups = WidgetTest;
+class DeepGroups : public WidgetTest {
+ protected:
+  /// A node below the root and `depth` more, each below the one before.
+  std::vector<Node*> Chain(int depth) {
+    std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+    for (int level = 0; level < depth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+    return chain;
+  }
+};
 
 // Each group used to look through all below it as it started, so that this many took minutes.
 TEST_F(DeepGroups, AChainWithAGroupOnEachLevelIsCopiedInTimeInProportionToItsDepth) {
@@ -62,6 +72,89 @@ TEST_F(DeepGroups, AChainWithAGroupAndAControlOnEachLevelIsCopiedHitAndDrawnInTi
   copy.GetComponent<CanvasGroup>()->blocksRaycasts = false;
   EXPECT_EQ(RaycastUi({10, 10}).size(), 0u);
   State<Canvases>().ForceUpdate();
+}
+
+// Each group that came to an active node, or changed, used to tell every widget below it at once, so that groups
+// added and changed from the top down took minutes.
+TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidgetsInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  Button& button = chain.back()->AddComponent<Button>();
+  Image& image = chain.back()->AddComponent<Image>();
+  button.targetGraphic = &image;
+  Step();
+  for (Node* link : chain) link->AddComponent<CanvasGroup>();
+  EXPECT_TRUE(button.IsInteractable());
+  for (Node* link : chain) link->GetComponent<CanvasGroup>()->SetInteractable(false);
+  EXPECT_FALSE(button.IsInteractable());
+  Step(30);
+  EXPECT_EQ(image.tint(), button.disabledColor);
+
+  // The widgets hear of each change, however many come together.
+  for (Node* link : chain) link->GetComponent<CanvasGroup>()->SetInteractable(true);
+  chain.back()->GetComponent<CanvasGroup>()->SetInteractable(false);
+  chain.back()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+  EXPECT_FALSE(button.IsInteractable());
+  chain.back()->GetComponent<CanvasGroup>()->SetInteractable(true);
+  EXPECT_TRUE(button.IsInteractable());
+  Step(30);
+  EXPECT_EQ(image.tint(), button.normalColor);
+}
+
+// Each canvas used to find its root, whether it was shown and whether it snapped to pixels with a call for each
+// canvas above it, for each of its graphics and every frame, until the stack ran out.
+TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  std::vector<Canvas*> canvases;
+  for (Node* link : chain) {
+    canvases.push_back(&link->AddComponent<Canvas>());
+    link->AddComponent<Image>();
+    link->rect()->SetSizeDelta({1, 1});
+  }
+  canvases[1]->overridePixelPerfect = canvases[1]->pixelPerfect = true;
+  canvases.back()->overrideSorting = true;
+  canvases.back()->extraUvChannels = 2;
+  Step(2);
+  const Canvas& top = *root->GetComponent<Canvas>();
+  EXPECT_TRUE(&canvases.back()->root() == &top && canvases.back()->isShown() && canvases.back()->snapsToPixels());
+  EXPECT_FALSE(canvases[0]->snapsToPixels());
+  EXPECT_EQ(canvases.back()->uvChannelsAbove(), 2);
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
+
+  canvases[kDepth / 2]->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(!canvases.back()->isShown() && canvases[kDepth / 2 - 1]->isShown());
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 0);
+  canvases[kDepth / 2]->SetEnabled(true);
+  chain[kDepth / 2]->SetParent(root);
+  Step();
+  EXPECT_TRUE(canvases.back()->isShown() && !canvases.back()->snapsToPixels());
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
+}
+
+// Each sorted canvas used to find the alpha of the groups above it, and each ray the groups above each sorted canvas,
+// by walking up to the top.
+TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 20'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  std::vector<Canvas*> canvases;
+  for (Node* link : chain) {
+    canvases.push_back(&link->AddComponent<Canvas>());
+    canvases.back()->overrideSorting = true;
+    link->AddComponent<CanvasGroup>();
+    link->AddComponent<Image>();
+    FillParent(*link->rect());
+  }
+  for (Canvas* canvas : canvases) canvas->node().AddComponent<UiRaycaster>();
+  // Small, so that drawing them all is quick.
+  chain[0]->rect()->SetSizeDelta({-380, -280});
+  chain[1]->GetComponent<CanvasGroup>()->alpha = 0.5f;
+  Step(2);
+  EXPECT_EQ(canvases.back()->batcher().batchCount(), 1);
+  EXPECT_EQ(RaycastUi({200, 150}).size(), chain.size());
+  chain[kDepth / 2]->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(RaycastUi({200, 150}).size(), kDepth / 2);
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {

@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvas_parts.h"
+#include "engine/widgets/canvas/group_states.h"
 #include "engine/widgets/graphics/mask.h"
 
 namespace engine {
@@ -25,16 +26,14 @@ Vector2 PixelShift(Vector2 point, Rect canvas, float scaleFactor) {
 
 }  // namespace
 
-void Batcher::Update(Canvas& canvas) {
+void Batcher::Update(Canvas& canvas, GroupStates& groups) {
   Canvas& root = canvas.root();
   worldToCanvas_ = root.transform().worldToLocal();
-  channels_ = 0;
-  for (Ref<Canvas> above = canvas; above; above = above->parentCanvas()) channels_ |= above->extraUvChannels;
+  channels_ = canvas.uvChannelsAbove();
   const Ref<Node> parent = canvas.node().parent();
 
   items_.clear();
-  Collect(canvas, canvas.node(),
-          {.alpha = parent ? GroupStateAt(*parent).alpha : 1, .snapped = canvas.snapsToPixels()});
+  Collect(canvas, canvas.node(), {.alpha = parent ? groups.At(*parent).alpha : 1, .snapped = canvas.snapsToPixels()});
   if (items_ == merged_ && channels_ == mergedChannels_) return;
   merged_.swap(items_);
   mergedChannels_ = channels_;

@@ -12,6 +12,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class GroupStates;
 class Node;
 
 /// Merges the graphics of one sorted canvas into as few draws as their overlaps allow: a graphic joins the earliest
@@ -21,7 +22,8 @@ class Node;
 /// It looks at the tree every frame, which is cheap, and merges again only when what it sees has changed.
 class Batcher {
  public:
-  void Update(Canvas& canvas);
+  /// `groups` gives the alpha of the groups above the canvas.
+  void Update(Canvas& canvas, GroupStates& groups);
   void Clear();
   /// Adds a draw for each batch, with whatever the batches leave open taken from `call`.
   void Submit(DrawCall call, DrawList& list) const;

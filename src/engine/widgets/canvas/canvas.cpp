@@ -1,11 +1,13 @@
 #include "engine/widgets/canvas/canvas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas/canvas_parts.h"
 #include "engine/widgets/canvas/canvases.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -14,19 +16,45 @@ Ref<Canvas> Canvas::parentCanvas() const {
   return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
 }
 
-Canvas& Canvas::root() {
-  const Ref<Canvas> parent = parentCanvas();
-  return parent ? parent->root() : *this;
+bool Canvas::Knows(bool withFields) const {
+  const World& world = World::Current();
+  const Canvases& canvases = State<Canvases>();
+  return above_.root && above_.shapeChanges == world.shapeChanges() &&
+         above_.lastInstanceId == world.lastInstanceId() && above_.canvasChanges == canvases.canvasChanges_ &&
+         (!withFields || (canvases.update_ != 0 && above_.update == canvases.update_));
 }
 
-bool Canvas::isShown() const {
-  const Ref<Canvas> parent = parentCanvas();
-  return IsActive() && (!parent || parent->isShown());
-}
-
-bool Canvas::snapsToPixels() const {
-  const Ref<Canvas> parent = parentCanvas();
-  return overridePixelPerfect || !parent ? pixelPerfect : parent->snapsToPixels();
+const Canvas::Above& Canvas::Chain(bool withFields) const {
+  if (Knows(withFields)) return above_;
+  std::vector<const Canvas*> path{this};
+  Ref<Canvas> known;
+  for (Ref<Canvas> parent = parentCanvas(); parent; parent = parent->parentCanvas()) {
+    if (parent->Knows(withFields)) {
+      known = parent;
+      break;
+    }
+    path.push_back(parent.get());
+  }
+  // Then down again, each from the one above it.
+  const World& world = World::Current();
+  const Canvases& canvases = State<Canvases>();
+  const Above* above = known ? &known->above_ : nullptr;
+  for (auto at = path.rbegin(); at != path.rend(); ++at) {
+    const Canvas& canvas = **at;
+    const bool fields = above ? above->update == canvases.update_ : true;
+    canvas.above_ = {
+        .shapeChanges = world.shapeChanges(),
+        .lastInstanceId = world.lastInstanceId(),
+        .canvasChanges = canvases.canvasChanges_,
+        .update = fields ? canvases.update_ : 0,
+        .root = above ? above->root : Ref<Canvas>(const_cast<Canvas&>(canvas)),
+        .shown = canvas.IsActive() && (!above || above->shown),
+        .snaps = canvas.overridePixelPerfect || !above ? canvas.pixelPerfect : above->snaps,
+        .channels = canvas.extraUvChannels | (above ? above->channels : 0),
+    };
+    above = &canvas.above_;
+  }
+  return above_;
 }
 
 Ref<Camera> Canvas::eventCamera() {
@@ -85,14 +113,18 @@ void Canvas::Submit(DrawList& list) {
 void Canvas::OnEnable() {
   rect();
   listed_.Join(State<Canvases>().canvases_, *this);
+  ++State<Canvases>().canvasChanges_;
   SetShown(true);
 }
 
 void Canvas::OnDisable() {
   listed_.Leave();
+  ++State<Canvases>().canvasChanges_;
   SetShown(false);
   batcher_.Clear();
 }
+
+void Canvas::OnDestroy() { ++State<Canvases>().canvasChanges_; }
 
 void Canvas::Offer(CanvasParts& parts) { parts.canvas = this; }
 

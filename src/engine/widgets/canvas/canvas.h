@@ -30,13 +30,15 @@ class Canvas final : public Widget, public Drawable {
   /// by any canvas above a graphic count.
   int extraUvChannels = 0;
 
-  Canvas& root();
+  Canvas& root() { return *Chain(false).root; }
   bool isRoot() const { return !parentCanvas(); }
   /// Whether it is drawn by itself, at its own `sortingOrder`.
   bool isSorted() const { return overrideSorting || isRoot(); }
   /// Whether it and all the canvases above it are enabled.
-  bool isShown() const;
-  bool snapsToPixels() const;
+  bool isShown() const { return Chain(false).shown; }
+  bool snapsToPixels() const { return Chain(true).snaps; }
+  /// The extra texture coordinates that it and the canvases above it ask for.
+  int uvChannelsAbove() const { return Chain(true).channels; }
   /// The camera that it is seen through; empty for an overlay.
   Ref<Camera> eventCamera();
   /// Pixels for each unit, as the root's CanvasScaler has it; 1 without one.
@@ -50,17 +52,37 @@ class Canvas final : public Widget, public Drawable {
   friend class CanvasScaler;
   friend class Batcher;
 
+  /// What the canvases from the root down to this one come to. The root and whether it is shown hold for as long as no
+  /// node has changed its parent, no component has been added and no canvas has started or stopped; what their fields
+  /// give holds for one update of the canvases, outside which it is found afresh.
+  struct Above {
+    std::size_t shapeChanges = 0;
+    int lastInstanceId = 0;
+    std::uint64_t canvasChanges = 0;
+    std::uint64_t update = 0;  ///< The update for which `snaps` and `channels` hold, if not 0.
+    Ref<Canvas> root;
+    bool shown = false;
+    bool snaps = false;
+    int channels = 0;
+  };
+
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Offer(CanvasParts& parts) override;
 
   Ref<Canvas> parentCanvas() const;
+  /// Walks up only as far as a canvas whose answers are known, so that asking for every canvas of a chain costs in
+  /// proportion to the chain.
+  const Above& Chain(bool withFields) const;
+  bool Knows(bool withFields) const;
   Vector2 pixelSize();
   /// Sizes and places a root canvas over the screen.
   void Fit();
 
   Batcher batcher_;
   float fittedScale_ = 1;
+  mutable Above above_;
   StableList<Canvas>::Membership listed_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/widgets/canvas/canvas_group.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/widgets/canvas/canvas_parts.h"
+#include "engine/widgets/canvas/canvases.h"
 
 namespace engine {
 namespace {
@@ -35,12 +37,48 @@ void CanvasGroup::Offer(CanvasParts& parts) {
   if (IsActive()) parts.group = this;
 }
 
-void CanvasGroup::TellWidgets() {
-  // What InteractableAt remembered below is forgotten before any widget hears of it. Below an inactive node nothing
-  // is remembered that outlasts its next activation.
-  if (!node().activeInHierarchy()) return;
-  const auto widgets = node().GetComponentsInChildren<Widget>();
-  for (const Ref<Widget>& widget : widgets) widget->groupsSeen_ = {};
+void CanvasGroup::TellWidgets() { State<GroupChanges>().Add(node()); }
+
+// Below an inactive node nothing is remembered that outlasts its next activation, and no widget is active to hear.
+void GroupChanges::Add(Node& node) {
+  if (!node.activeInHierarchy()) return;
+  State<Canvases>();
+  unforgotten_.emplace_back(node);
+  untold_.emplace_back(node);
+}
+
+// A walk stops at a node that the walk from another changed group has reached.
+template <class Visit>
+void GroupChanges::ForEachWidgetBelow(std::vector<Ref<Node>> tops, Visit&& visit) {
+  std::unordered_set<const Node*> reached;
+  std::vector<const Node*> walk;
+  for (const Ref<Node>& top : tops) {
+    if (!top || !top->activeInHierarchy()) continue;
+    walk.assign(1, top.get());
+    while (!walk.empty()) {
+      const Node& node = *walk.back();
+      walk.pop_back();
+      if (!reached.insert(&node).second) continue;
+      for (const auto& component : node.components().subspan(1)) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) visit(*widget);
+      }
+      for (const Node* child : node.children()) {
+        if (child->activeSelf()) walk.push_back(child);
+      }
+    }
+  }
+}
+
+void GroupChanges::Forget() {
+  if (unforgotten_.empty()) return;
+  ForEachWidgetBelow(std::exchange(unforgotten_, {}), [](Widget& widget) { widget.groupsSeen_ = {}; });
+}
+
+void GroupChanges::Tell() {
+  if (untold_.empty()) return;
+  Forget();
+  std::vector<Ref<Widget>> widgets;
+  ForEachWidgetBelow(std::exchange(untold_, {}), [&widgets](Widget& widget) { widgets.emplace_back(widget); });
   for (const Ref<Widget>& widget : widgets) {
     if (widget && widget->IsActive()) widget->OnGroupChanged();
   }
@@ -69,6 +107,7 @@ GroupState GroupStateAt(const Node& node) {
 }
 
 bool InteractableAt(const Node& node) {
+  State<GroupChanges>().Forget();
   const auto known = [](const Widget* memo, const Node& at) {
     return memo && at.activeInHierarchy() && memo->groupsSeen_.known &&
            memo->groupsSeen_.movedSince == at.movedSince() && memo->groupsSeen_.activeSince == at.activeSince();

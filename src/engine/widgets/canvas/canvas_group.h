@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -30,6 +32,26 @@ class CanvasGroup final : public Widget {
 
   bool interactable_ = true;
   bool ignoreParentGroups_ = false;
+};
+
+/// The changes of groups that the nodes below them are still to hear of: `State<GroupChanges>()`. What InteractableAt
+/// remembered below a changed group is forgotten before it is next asked, and the widgets hear of the change before
+/// the frame's fades and layout. Each node is reached once for all the changes in between, however many groups above
+/// it have changed, so that changing every group of a chain costs in proportion to the chain.
+class GroupChanges {
+ public:
+  void Add(Node& node);
+  /// Forgets what InteractableAt remembered below the groups that have changed since.
+  void Forget();
+  /// Tells the active widgets below the groups that have changed since.
+  void Tell();
+
+ private:
+  /// Calls `visit(Widget&)` for the widgets of the active nodes below the nodes, each node once.
+  template <class Visit>
+  static void ForEachWidgetBelow(std::vector<Ref<Node>> tops, Visit&& visit);
+
+  std::vector<Ref<Node>> unforgotten_, untold_;
 };
 
 /// What the enabled groups on a node and above it come to.

@@ -7,6 +7,8 @@
 #include "engine/core/scope_exit.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/canvas/canvas_group.h"
+#include "engine/widgets/canvas/group_states.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/world/world.h"
 
@@ -28,22 +30,32 @@ auto DrawingRank(Canvas& canvas) {
 
 Canvases::Canvases() {
   World::Current().Schedule(Phase::Layout, [this] {
+    State<GroupChanges>().Tell();
     fading_.ForEach([](Graphic& graphic) { graphic.AdvanceFade(); });
     ForceUpdate();
+    State<GroupChanges>().Tell();
   });
 }
 
 void Canvases::ForceUpdate() {
   if (updating_ || State<Layouts>().rebuilding()) return;
   updating_ = true;
-  const ScopeExit done([this] { updating_ = false; });
+  update_ = ++updates_;
+  const ScopeExit done([this] {
+    updating_ = false;
+    update_ = 0;
+  });
+  State<GroupChanges>().Tell();
   canvases_.ForEach([](Canvas& canvas) {
     if (canvas.isRoot()) canvas.Fit();
   });
   State<Layouts>().Flush();
   BuildMeshes();
-  canvases_.ForEach([](Canvas& canvas) {
-    canvas.isSorted() && canvas.isShown() ? canvas.batcher_.Update(canvas) : canvas.batcher_.Clear();
+  // Merging batches changes no group and no parent, so what is found of the groups above one canvas serves those
+  // below it.
+  GroupStates groups;
+  canvases_.ForEach([&groups](Canvas& canvas) {
+    canvas.isSorted() && canvas.isShown() ? canvas.batcher_.Update(canvas, groups) : canvas.batcher_.Clear();
   });
 }
 
@@ -64,7 +76,8 @@ void Canvases::UpdateBatches(const Node& node) {
   if (updating_ || State<Layouts>().rebuilding()) return;
   Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
   while (canvas && !canvas->isSorted()) canvas = canvas->parentCanvas();
-  if (canvas && canvas->isShown()) canvas->batcher_.Update(*canvas);
+  GroupStates groups;
+  if (canvas && canvas->isShown()) canvas->batcher_.Update(*canvas, groups);
 }
 
 std::vector<Ref<Canvas>> Canvases::BackToFront() {

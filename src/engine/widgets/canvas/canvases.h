@@ -38,6 +38,10 @@ class Canvases {
   void BuildMeshes();
 
   StableList<Canvas> canvases_;
+  /// Counts the canvases that have started, stopped or gone.
+  std::uint64_t canvasChanges_ = 0;
+  /// The update under way, if any, and how many have begun.
+  std::uint64_t update_ = 0, updates_ = 0;
   StableList<Graphic> graphics_, fading_;
   std::uint64_t meshBuildCount_ = 0;
   bool anyMeshDirty_ = false;

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvas_parts.h"
 #include "engine/widgets/canvas/canvases.h"
+#include "engine/widgets/canvas/group_states.h"
 #include "engine/widgets/events/ui_events.h"
 
 namespace engine {
@@ -28,14 +29,14 @@ struct Probe {
   /// Adds the graphics whose rectangles hold the point, front to back: each node's children, the last first, and then
   /// its own graphic. What the groups and filters say is carried down, and the walk keeps a stack of its own, since a
   /// tree may be deeper than the call stack.
-  void Gather(const Node& top, std::vector<Candidate>& found) const {
+  void Gather(const Node& top, const GroupState& groups, std::vector<Candidate>& found) const {
     struct Visit {
       const Node* node;
       Graphic* closing;  ///< Set for the step that follows a node's children.
       bool open;
       GroupState groups;
     };
-    std::vector<Visit> walk{{&top, nullptr, true, GroupStateAt(top)}};
+    std::vector<Visit> walk{{&top, nullptr, true, groups}};
     while (!walk.empty()) {
       const Visit visit = walk.back();
       walk.pop_back();
@@ -82,12 +83,14 @@ std::vector<UiHit> RaycastUi(Vector2 screenPoint) {
   std::vector<UiHit> hits;
   std::vector<Ref<Canvas>> sorted = State<Canvases>().BackToFront();
   std::ranges::reverse(sorted);
+  // A ray changes no group and no parent, so what is found of the groups above one canvas serves those below it.
+  GroupStates groups;
   for (const Ref<Canvas>& canvas : sorted) {
     const auto raycaster = canvas ? canvas->node().GetComponent<UiRaycaster>() : nullptr;
     if (!raycaster || !raycaster->enabled()) continue;
     const Probe probe{*canvas, *raycaster, screenPoint, canvas->eventCamera()};
     std::vector<Probe::Candidate> candidates;
-    probe.Gather(canvas->node(), candidates);
+    probe.Gather(canvas->node(), groups.At(canvas->node()), candidates);
     for (const Probe::Candidate& candidate : candidates) {
       if (candidate.graphic && probe.Accepts(candidate)) hits.push_back({candidate.graphic->node(), probe.camera});
     }

@@ -4,7 +4,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/widgets/canvas/canvas_parts.h"
 #include "engine/widgets/canvas/canvases.h"
-#include "engine/widgets/graphics/mesh_effect.h"
+#include "engine/widgets/graphics/mesh_effects.h"
 #include "engine/world/clock.h"
 #include "engine/world/world.h"
 
@@ -55,6 +55,8 @@ void Graphic::AdvanceFade() {
 }
 
 Ref<Canvas> Graphic::canvas() const {
+  // Every graphic of a node has the canvas of the node's first, which remembers it for them all.
+  if (const auto first = node().GetComponent<Graphic>(); first && first.get() != this) return first->canvas();
   // Up to a canvas, or to a graphic that knows its own, so that asking for every graphic of a tree costs in
   // proportion to the tree.
   const World& world = World::Current();
@@ -64,12 +66,13 @@ Ref<Canvas> Graphic::canvas() const {
   };
   if (known(canvasSeen_)) return canvasSeen_.canvas;
   Ref<Canvas> found;
-  for (const Node* at = &node(); at && !found; at = at->parent().get()) {
-    found = at->GetComponent<Canvas>();
-    const auto above = at->GetComponent<Graphic>();
-    if (!found && above && above.get() != this && known(above->canvasSeen_) && above->canvasSeen_.canvas) {
-      found = above->canvasSeen_.canvas;
+  for (const Node* at = &node(); at; at = at->parent().get()) {
+    const auto graphic = at->GetComponent<Graphic>();
+    if (graphic && graphic.get() != this && known(graphic->canvasSeen_)) {
+      found = graphic->canvasSeen_.canvas;
+      break;
     }
+    if ((found = at->GetComponent<Canvas>())) break;
   }
   canvasSeen_ = {world.shapeChanges(), world.lastInstanceId(), true, bool(found), found};
   return found;
@@ -133,9 +136,7 @@ void Graphic::Rebuild(std::uint64_t id) {
   meshId_ = id;
   mesh_.Clear();
   BuildMesh(mesh_);
-  for (const Ref<MeshEffect>& effect : node().GetComponents<MeshEffect>()) {
-    if (effect && effect->IsActive()) effect->ModifyMesh(mesh_);
-  }
+  State<MeshEffects>().Apply(node(), mesh_);
   meshBounds_ = mesh_.Extent();
 }
 

@@ -1,6 +1,19 @@
 #include "engine/widgets/graphics/mesh_effect.h"
 
+#include "engine/core/context.h"
+#include "engine/widgets/graphics/mesh_effects.h"
+
 namespace engine {
+
+void MeshEffect::OnEnable() {
+  State<MeshEffects>().Join(*this);
+  RebuildGraphic();
+}
+
+void MeshEffect::OnDisable() {
+  State<MeshEffects>().Leave(*this);
+  RebuildGraphic();
+}
 
 void MeshEffect::RebuildGraphic() {
   const Ref<Graphic> target = graphic();

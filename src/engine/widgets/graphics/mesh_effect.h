@@ -14,8 +14,8 @@ class MeshEffect : public Widget {
   virtual void ModifyMesh(UiMesh& mesh) = 0;
 
  protected:
-  void OnEnable() override { RebuildGraphic(); }
-  void OnDisable() override { RebuildGraphic(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void RebuildGraphic();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/layout/layout_group.h"
+#include "engine/world/world.h"
 
 namespace engine {
 namespace {
@@ -65,9 +66,8 @@ class Vote {
   int priority_ = std::numeric_limits<int>::min();
 };
 
-}  // namespace
-
-LayoutSizes Measure(const Node& node, int axis) {
+/// What the node's own sources ask for, measuring its children as they need them.
+LayoutSizes MeasureOwn(const Node& node, int axis) {
   Vote min, preferred, flexible;
   for (const auto& component : node.components()) {
     auto* source = component->isActiveAndEnabled() ? dynamic_cast<LayoutSource*>(component.get()) : nullptr;
@@ -80,8 +80,73 @@ LayoutSizes Measure(const Node& node, int axis) {
   return {min.value(), std::max(min.value(), preferred.value()), flexible.value()};
 }
 
+bool MeasuresChildren(const Node& node, int axis) {
+  for (const auto& component : node.components()) {
+    const auto* source = component->isActiveAndEnabled() ? dynamic_cast<LayoutSource*>(component.get()) : nullptr;
+    if (source && source->MeasuresChildren(axis)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LayoutSizes Measure(const Node& node, int axis) { return State<Layouts>().Measure(node, axis); }
+
+// Children first, with a stack of its own, so that each source finds the sizes of the children it measures already
+// known, however deep they nest.
+LayoutSizes Layouts::Measure(const Node& top, int axis) {
+  const World& world = World::Current();
+  if (measuredShape_ != world.shapeChanges() || measuredLastId_ != world.lastInstanceId()) {
+    for (auto& measured : measured_) measured.clear();
+    measuredShape_ = world.shapeChanges();
+    measuredLastId_ = world.lastInstanceId();
+  }
+  auto& measured = measured_[axis == 0 ? 0 : 1];
+  if (const auto known = measured.find(&top); known != measured.end()) return known->second;
+
+  ++measuring_;
+  const ScopeExit done([this] {
+    if (--measuring_ == 0 && applying_ == 0) {
+      for (auto& each : measured_) each.clear();
+    }
+  });
+  struct Visit {
+    const Node* node;
+    bool childrenQueued;
+  };
+  std::vector<Visit> walk{{&top, false}};
+  while (!walk.empty()) {
+    Visit& visit = walk.back();
+    const Node* node = visit.node;
+    if (measured.contains(node)) {
+      walk.pop_back();
+    } else if (!visit.childrenQueued) {
+      visit.childrenQueued = true;
+      if (!MeasuresChildren(*node, axis)) continue;
+      for (const Node* child : node->children()) {
+        if (child->activeSelf() && !measured.contains(child)) walk.push_back({child, false});
+      }
+    } else {
+      walk.pop_back();
+      const LayoutSizes sizes = MeasureOwn(*node, axis);
+      measured[node] = sizes;
+    }
+  }
+  return measured.at(&top);
+}
+
+void Layouts::ForgetMeasures(const Node& node) {
+  for (auto& measured : measured_) {
+    if (measured.empty()) continue;
+    measured.erase(&node);
+    for (const Node* at = node.parent().get(); at && measured.erase(at) > 0; at = at->parent().get()) {
+    }
+  }
+}
+
 // The roots are found at the flush, where one walk serves every node marked below the same root.
 void Layouts::MarkDirty(Node& node) {
+  ForgetMeasures(node);
   if (marked_.empty() || marked_.back().node.get() != &node || marked_.back().at != clock_) {
     marked_.push_back({&node, clock_});
   }
@@ -154,8 +219,14 @@ void Layouts::RebuildNow(Node& node) {
 
 // Depth first, parents before their children, each by index since a change of size runs hooks that may change the
 // tree. A node without a controller of its own ends its branch.
-void Layouts::Apply(Node& top, int axis) const {
+void Layouts::Apply(Node& top, int axis) {
   if (!HasController(top)) return;
+  ++applying_;
+  const ScopeExit done([this] {
+    if (--applying_ == 0 && measuring_ == 0) {
+      for (auto& measured : measured_) measured.clear();
+    }
+  });
   ApplyOwn(top, axis);
   struct Level {
     Ref<Node> node;

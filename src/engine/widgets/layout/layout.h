@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +28,8 @@ class LayoutSource {
   virtual LayoutSizes MeasureLayout(int axis) = 0;
   /// Among the sources of a node the highest priority counts, and then the largest value.
   virtual int layoutPriority() const { return 0; }
+  /// Whether MeasureLayout measures some of the node's children.
+  virtual bool MeasuresChildren(int /*axis*/) const { return false; }
 };
 
 /// A component that sizes its own node or places the node's children.
@@ -58,6 +61,8 @@ class Layouts {
   void Observe(Ref<LayoutObserver> observer);
   /// Lays out the node and all that it controls before returning.
   void RebuildNow(Node& node);
+  /// See the function Measure.
+  LayoutSizes Measure(const Node& node, int axis);
   void Flush();
 
   bool rebuilding() const { return flushing_ || !inProgress_.empty(); }
@@ -83,8 +88,10 @@ class Layouts {
   void AddRoot(Node& root);
   /// Finds the roots of the nodes marked outside any rebuild, walking each part of the tree once.
   void ResolveMarked();
-  void Apply(Node& top, int axis) const;
+  void Apply(Node& top, int axis);
   void RunRound();
+  /// Forgets what was measured of the node and of those above it that may have measured it.
+  void ForgetMeasures(const Node& node);
 
   struct Mark {
     Ref<Node> node;
@@ -106,6 +113,13 @@ class Layouts {
   std::unordered_map<const Node*, Controllers> controllers_;
   std::unordered_set<const Node*> inProgress_;
   StableList<LayoutGroup> groups_;
+  /// What Measure found of each node along each axis, during one call or, while layouts are applied, until the node
+  /// or one below it that it measured is marked dirty, a node changes its parent or a component is added. So a node is
+  /// measured once for all those above it that measure it.
+  std::array<std::unordered_map<const Node*, LayoutSizes>, 2> measured_;
+  std::size_t measuredShape_ = 0;
+  int measuredLastId_ = 0;
+  int applying_ = 0, measuring_ = 0;
   std::uint64_t rebuildCount_ = 0;
   bool flushing_ = false;
 };

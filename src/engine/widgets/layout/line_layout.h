@@ -26,6 +26,7 @@ class LineLayout : public LayoutGroup {
   void SetExpandHeight(bool expand) { ChangeLayout(expand_[1], expand); }
 
   LayoutSizes MeasureLayout(int axis) override;
+  bool MeasuresChildren(int axis) const override { return control_[axis]; }
 
  protected:
   explicit LineLayout(int mainAxis) : mainAxis_(mainAxis) {}
