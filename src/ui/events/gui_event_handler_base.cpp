@@ -1,6 +1,7 @@
 #include "ui/events/gui_event_handler_base.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,15 @@ using Adapter = std::variant<PointerFunc::Function, BaseFunc::Function, AxisFunc
 /// Where an adapter was attached: the target's lifetime, the kind, the listener.
 using Attachment = std::tuple<const void*, GuiEventType, CallbackIdentity>;
 
+struct AttachmentHash {
+  std::size_t operator()(const Attachment& where) const {
+    const auto& [target, type, listener] = where;
+    std::size_t hash = CallbackIdentityHash()(listener);
+    hash = hash * 31 + std::hash<const void*>()(target);
+    return hash * 31 + static_cast<std::size_t>(type);
+  }
+};
+
 struct Attached {
   Lifetime target;  ///< Held, so that no other object takes the key while the entry is there.
   Adapter adapter;
@@ -30,12 +40,12 @@ struct Attached {
 
 struct Listeners {
   /// Listener to the adapter last stored for it.
-  std::map<CallbackIdentity, BaseFunc> functions;
+  std::unordered_map<CallbackIdentity, BaseFunc, CallbackIdentityHash> functions;
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
   std::map<std::vector<CallbackIdentity>, ListenerFunc> wrappers;
-  std::map<Attachment, Attached> attached;
+  std::unordered_map<Attachment, Attached, AttachmentHash> attached;
   /// How many attachments each listener has.
-  std::map<CallbackIdentity, std::size_t> attachments;
+  std::unordered_map<CallbackIdentity, std::size_t, CallbackIdentityHash> attachments;
   /// The destroyed targets are looked for once the attachments have grown to this many, twice as many as the last
   /// look left, so that looking costs a constant for each addition.
   std::size_t nextLook = 0;
@@ -57,7 +67,9 @@ void Attach(Listeners& maps, const Attachment& where, Attached what) {
 
 /// Lets go of the attachment, and of its listener when that is attached nowhere else: each holds a script function,
 /// and with it whatever that function refers to.
-std::map<Attachment, Attached>::iterator Detach(Listeners& maps, std::map<Attachment, Attached>::iterator entry) {
+using AttachedEntry = decltype(Listeners::attached)::iterator;
+
+AttachedEntry Detach(Listeners& maps, AttachedEntry entry) {
   const CallbackIdentity listener = std::get<2>(entry->first);
   const auto next = maps.attached.erase(entry);
   const auto count = maps.attachments.find(listener);
@@ -84,10 +96,10 @@ typename Delegate<Node&, Data*>::Function Adapt(const BaseFunc& func) {
 }
 
 template <class Data>
-void Place(Delegate<Node&, Data*>& slot, const Delegate<Node&, Data*>& adapter, int place) {
+void Place(Delegate<Node&, Data*>& slot, const typename Delegate<Node&, Data*>::Function& adapter, int place) {
   if (place == 0) slot = adapter;
   if (place < 0) slot.Prepend(adapter);
-  if (place > 0) slot += adapter;
+  if (place > 0) slot.Append(adapter);
 }
 
 }  // namespace
@@ -155,7 +167,7 @@ std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, con
   WithSlot(relay, type, [&](auto& slot) {
     using Data = std::remove_pointer_t<decltype(DataOf(slot))>;
     const typename Delegate<Node&, Data*>::Function adapter = Adapt<Data>(func);
-    Place(slot, Delegate<Node&, Data*>(adapter), place);
+    Place(slot, adapter, place);
     made = adapter;
   });
   return made;
@@ -220,6 +232,6 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
   Detach(maps, attached);
   WithSlot(*relay, type, [&](auto& slot) {
     using Slot = std::remove_cvref_t<decltype(slot)>;
-    if (const auto* held = std::get_if<typename Slot::Function>(&adapter)) slot -= Slot(*held);
+    if (const auto* held = std::get_if<typename Slot::Function>(&adapter)) slot.RemoveLast(*held);
   });
 }
