@@ -38,14 +38,17 @@ struct Attached {
   Adapter adapter;
 };
 
+/// What is known of a listener: the adapter last stored for it, and how many attachments it has.
+struct Known {
+  BaseFunc stored;
+  std::size_t attachments = 0;
+};
+
 struct Listeners {
-  /// Listener to the adapter last stored for it.
-  std::unordered_map<CallbackIdentity, BaseFunc, CallbackIdentityHash> functions;
+  std::unordered_map<CallbackIdentity, Known, CallbackIdentityHash> functions;
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
   std::map<std::vector<CallbackIdentity>, ListenerFunc> wrappers;
   std::unordered_map<Attachment, Attached, AttachmentHash> attached;
-  /// How many attachments each listener has.
-  std::unordered_map<CallbackIdentity, std::size_t, CallbackIdentityHash> attachments;
   /// The destroyed targets are looked for once the attachments have grown to this many, twice as many as the last
   /// look left, so that looking costs a constant for each addition.
   std::size_t nextLook = 0;
@@ -62,7 +65,7 @@ std::vector<CallbackIdentity> CallsOf(const BaseFunc& wrapper) {
 
 void Attach(Listeners& maps, const Attachment& where, Attached what) {
   const auto [entry, added] = maps.attached.insert_or_assign(where, std::move(what));
-  if (added) ++maps.attachments[std::get<2>(where)];
+  if (added) ++maps.functions[std::get<2>(where)].attachments;
 }
 
 /// Lets go of the attachment, and of its listener when that is attached nowhere else: each holds a script function,
@@ -72,11 +75,8 @@ using AttachedEntry = decltype(Listeners::attached)::iterator;
 AttachedEntry Detach(Listeners& maps, AttachedEntry entry) {
   const CallbackIdentity listener = std::get<2>(entry->first);
   const auto next = maps.attached.erase(entry);
-  const auto count = maps.attachments.find(listener);
-  if (count != maps.attachments.end() && --count->second == 0) {
-    maps.attachments.erase(count);
-    maps.functions.erase(listener);
-  }
+  const auto known = maps.functions.find(listener);
+  if (known != maps.functions.end() && --known->second.attachments == 0) maps.functions.erase(known);
   return next;
 }
 
@@ -184,6 +184,12 @@ BaseFunc AsBase(const Adapter& adapter) {
       adapter);
 }
 
+/// Records that `adapter` stands for `listener` on this target and kind, as its latest adapter.
+void Remember(Listeners& maps, Node& target, GuiEventType type, const ListenerFunc& listener, const Adapter& adapter) {
+  Attach(maps, {target.lifetime().key(), type, listener.identity()}, {target.lifetime(), adapter});
+  maps.functions[listener.identity()].stored = AsBase(adapter);
+}
+
 }  // namespace
 
 void GuiEventHandlerBase::AddSingleListener(const Ref<Node>& target, GuiEventType type,
@@ -200,15 +206,25 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
   Listeners& maps = Maps();
   ForgetDestroyedTargets(maps);
   const auto wrapper = maps.wrappers.find(CallsOf(func));
-  if (wrapper != maps.wrappers.end()) {
-    Attach(maps, {target->lifetime().key(), type, wrapper->second.identity()}, {target->lifetime(), *adapter});
-  }
-  UpdateRegLuaFunc(func, AsBase(*adapter));
+  if (wrapper == maps.wrappers.end()) return;
+  const ListenerFunc listener = wrapper->second;
+  maps.wrappers.erase(wrapper);
+  Remember(maps, *target, type, listener, *adapter);
+}
+
+void GuiEventHandlerBase::AddListenerOf(const Ref<Node>& target, GuiEventType type, const ListenerFunc& f,
+                                        const BaseEvtCallBackFunc& wrapper, bool addToHead) {
+  if (!target) return;
+  const std::optional<Adapter> adapter = Attach(Of(*target), type, wrapper, addToHead ? -1 : 1);
+  if (!adapter) return;
+  Listeners& maps = Maps();
+  ForgetDestroyedTargets(maps);
+  Remember(maps, *target, type, f, *adapter);
 }
 
 void GuiEventHandlerBase::RegLuaFunc(const ListenerFunc& f, const BaseEvtCallBackFunc& wrapper) {
   Listeners& maps = Maps();
-  maps.functions.try_emplace(f.identity(), wrapper);
+  maps.functions.try_emplace(f.identity(), Known{wrapper});
   maps.wrappers.try_emplace(CallsOf(wrapper), f);
 }
 
@@ -216,7 +232,7 @@ void GuiEventHandlerBase::UpdateRegLuaFunc(const BaseEvtCallBackFunc& wrapper, c
   Listeners& maps = Maps();
   const auto found = maps.wrappers.find(CallsOf(wrapper));
   if (found == maps.wrappers.end()) return;
-  maps.functions.insert_or_assign(found->second.identity(), stored);
+  maps.functions[found->second.identity()].stored = stored;
   maps.wrappers.erase(found);
 }
 
