@@ -25,7 +25,7 @@ namespace {
 
 GuiEventHandler::Maps& Kept() { return State<GuiEventHandler::Maps>(); }
 
-GuiEventHandler::BaseEvtCallBackFunc Wrap(const GuiEventHandler::LuaFunc& f) {
+GuiEventHandler::BaseEvtCallBackFunc::Function Wrap(const GuiEventHandler::LuaFunc& f) {
   return GuiEventHandler::BaseEvtCallBackFunc::Function([f](Node& node, UiEvent* event) { f(node, event); });
 }
 

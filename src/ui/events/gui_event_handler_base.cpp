@@ -38,7 +38,7 @@ struct Attached {
   Adapter adapter;
 };
 
-/// What is known of a listener: the adapter last stored for it, and how many attachments it has.
+/// What is known of a listener: what the scripts last stored for it, and how many attachments it has.
 struct Known {
   BaseFunc stored;
   std::size_t attachments = 0;
@@ -89,9 +89,10 @@ void ForgetDestroyedTargets(Listeners& maps) {
   maps.nextLook = std::max<std::size_t>(2 * maps.attached.size(), 1);
 }
 
-/// The adapter, in the kind of the slot, that calls `func` with the event as base data.
-template <class Data>
-typename Delegate<Node&, Data*>::Function Adapt(const BaseFunc& func) {
+/// The adapter, in the kind of the slot, that calls `func` with the event as base data. `func` is a delegate, or the
+/// one callback that a listener's wrapper is, which needs no list of its own.
+template <class Data, class Func>
+typename Delegate<Node&, Data*>::Function Adapt(const Func& func) {
   return [func](Node& node, Data* event) { func(node, event); };
 }
 
@@ -156,13 +157,10 @@ template <class Data>
 constexpr Data* DataOf(const Delegate<Node&, Data*>&) {
   return nullptr;
 }
-template <class Data>
-constexpr Data* DataOf(const Callback<void(Node&, Data*)>&) {
-  return nullptr;
-}
 
 /// Builds `func`'s adapter for the kind's slot and puts it there.
-std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const BaseFunc& func, int place) {
+template <class Func>
+std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const Func& func, int place) {
   std::optional<Adapter> made;
   WithSlot(relay, type, [&](auto& slot) {
     using Data = std::remove_pointer_t<decltype(DataOf(slot))>;
@@ -173,21 +171,10 @@ std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, con
   return made;
 }
 
-BaseFunc AsBase(const Adapter& adapter) {
-  return std::visit(
-      [](const auto& function) -> BaseFunc {
-        return BaseFunc::Function([function](Node& node, UiEvent* event) {
-          using Data = std::remove_pointer_t<decltype(DataOf(function))>;
-          function(node, dynamic_cast<Data*>(event));
-        });
-      },
-      adapter);
-}
-
-/// Records that `adapter` stands for `listener` on this target and kind, as its latest adapter.
+/// Records that `adapter` stands for `listener` on this target and kind. The attachment holds the adapter, and with
+/// it the listener, for as long as the listener is known.
 void Remember(Listeners& maps, Node& target, GuiEventType type, const ListenerFunc& listener, const Adapter& adapter) {
   Attach(maps, {target.lifetime().key(), type, listener.identity()}, {target.lifetime(), adapter});
-  maps.functions[listener.identity()].stored = AsBase(adapter);
 }
 
 }  // namespace
@@ -213,7 +200,7 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
 }
 
 void GuiEventHandlerBase::AddListenerOf(const Ref<Node>& target, GuiEventType type, const ListenerFunc& f,
-                                        const BaseEvtCallBackFunc& wrapper, bool addToHead) {
+                                        const ListenerFunc& wrapper, bool addToHead) {
   if (!target) return;
   const std::optional<Adapter> adapter = Attach(Of(*target), type, wrapper, addToHead ? -1 : 1);
   if (!adapter) return;

@@ -109,7 +109,7 @@ class GuiEventHandlerBase : public engine::Component,
  protected:
   /// `wrapper` stands for the listener `f`, as `RegLuaFunc` and `AddListener` would record it, without the look-up.
   static void AddListenerOf(const engine::Ref<engine::Node>& target, GuiEventType type, const ListenerFunc& f,
-                            const BaseEvtCallBackFunc& wrapper, bool addToHead);
+                            const ListenerFunc& wrapper, bool addToHead);
 
  private:
   template <class Data>
