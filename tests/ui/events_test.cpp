@@ -76,17 +76,21 @@ TEST_F(EventsTest, RemoveListenerTakesAwayOnlyTheOneOnThatObjectAndKind) {
   EXPECT_THAT(TakeSeen(), IsEmpty());
 }
 
+// So are those of a kind that has no slot, at the end or at the head, which nothing can call or take away.
 TEST_F(EventsTest, TheListenersOfADestroyedWidgetAreLetGo) {
   Show(kPanel, "gone");
   Show(kPanel, "kept");
   Lua(R"(held = setmetatable({}, {__mode = "v"})
-    held.f = function() end
+    held.f, held.tail, held.head = function() end, function() end, function() end
     GuiEventHandler.AddListener(gone, GuiExtend.GuiEventType.ON_POINTER_CLICK, held.f)
+    GuiEventHandler.AddListener(kept, GuiExtend.GuiEventType.ON_VALUE_CHANGE, held.tail)
+    GuiEventHandler.AddListenerToHead(kept, GuiExtend.GuiEventType.ON_POINTER_DOUBLE_CLICK, held.head)
     Engine.Destroy(gone))");
   Step();
   Lua(R"(GuiEventHandler.AddListener(kept, GuiExtend.GuiEventType.ON_POINTER_CLICK, note("kept"))
     collectgarbage())");
   EXPECT_EQ(Lua("return held.f == nil"), Value(true));
+  EXPECT_EQ(Lua("return held.tail == nil and held.head == nil"), Value(true));
   Tap(kMiddle);
   EXPECT_THAT(TakeSeen(), ElementsAre("kept"));
 }

@@ -31,6 +31,15 @@ class BlockList {
     ++size_;
   }
 
+  /// Keeps the first `count` items, and gives back the blocks that held only later ones.
+  void Truncate(std::size_t count) {
+    if (count >= size_) return;
+    const auto [block, offset] = Locate(count);
+    blocks_[block].erase(blocks_[block].begin() + static_cast<std::ptrdiff_t>(offset), blocks_[block].end());
+    blocks_.resize(offset == 0 ? block : block + 1);
+    size_ = count;
+  }
+
   void clear() {
     blocks_.clear();
     size_ = 0;

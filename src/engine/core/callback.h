@@ -48,7 +48,7 @@ class Callback<R(Args...)> {
 
   template <class F>
   requires(!std::same_as<std::decay_t<F>, Callback>) && std::is_invocable_r_v<R, F&, Args...> Callback(F function)
-      : body_(std::make_shared<Body>(Body{std::move(function)})) {
+      : body_(std::make_shared<Body>(Body{.function = std::move(function)})) {
     body_->identity.target = body_.get();
   }
 
@@ -65,7 +65,8 @@ class Callback<R(Args...)> {
 
   /// `function` stands for the script function `source`.
   Callback(std::shared_ptr<ScriptValue> source, std::function<R(Args...)> function)
-      : body_(std::make_shared<Body>(Body{std::move(function), {source->identity()}, source})) {}
+      : body_(std::make_shared<Body>(
+            Body{.identity = {source->identity()}, .script = source, .function = std::move(function)})) {}
 
   explicit operator bool() const {
     if (!body_) return false;
@@ -88,11 +89,12 @@ class Callback<R(Args...)> {
  private:
   friend class AnyCallback;
 
+  /// What a copy, a comparison and the test before a call read comes first, on the line of the count of holders.
   struct Body {
-    std::function<R(Args...)> function;
     CallbackIdentity identity;
     std::shared_ptr<ScriptValue> script;
     Lifetime target;
+    std::function<R(Args...)> function;
   };
 
   explicit Callback(std::shared_ptr<Body> body) : body_(std::move(body)) {}

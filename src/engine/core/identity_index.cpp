@@ -17,19 +17,21 @@ std::uint32_t IdentityIndex::HashOf(const CallbackIdentity& identity) {
 }
 
 void IdentityIndex::Insert(std::uint32_t hash, Span span) {
-  if (2 * (used_ + 1) > slots_.size()) {
-    std::vector<Slot> old(RoomFor(used_ + 1));
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-      if (slot.span.last != kNone) Place(slot);
-    }
-  }
+  if (2 * (used_ + 1) > slots_.size()) Resize(RoomFor(used_ + 1));
   Place({hash, span});
   ++used_;
 }
 
 std::size_t IdentityIndex::RoomFor(std::size_t count) {
   return count == 0 ? 0 : std::bit_ceil(std::max<std::size_t>(4, 2 * count));
+}
+
+void IdentityIndex::Resize(std::size_t room) {
+  std::vector<Slot> old(room);
+  old.swap(slots_);
+  for (const Slot& slot : old) {
+    if (slot.span.last != kNone) Place(slot);
+  }
 }
 
 void IdentityIndex::Place(const Slot& slot) {

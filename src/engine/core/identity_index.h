@@ -45,15 +45,14 @@ class IdentityIndex {
   /// Lists an identity that is not listed yet.
   void Insert(std::uint32_t hash, Span span);
 
-  /// Gives every span the places `renumber(place)` instead, and the room that their count needs. The slots are
-  /// read and written in their order, since a hash of the identity places each.
+  /// Gives every span the places `renumber(place)` instead. The slots stay where they are, since a hash of the
+  /// identity places each; they are placed anew only into less room, once their count needs a quarter of it.
   template <class Map>
   void Renumber(Map&& renumber) {
-    std::vector<Slot> old(RoomFor(used_));
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-      if (slot.span.last != kNone) Place({slot.hash, {renumber(slot.span.first), renumber(slot.span.last)}});
+    for (Slot& slot : slots_) {
+      if (slot.span.last != kNone) slot.span = {renumber(slot.span.first), renumber(slot.span.last)};
     }
+    if (4 * RoomFor(used_) <= slots_.size()) Resize(RoomFor(used_));
   }
   /// Forgets the identity in a slot that Find gave.
   void Erase(std::size_t slot);
@@ -68,6 +67,8 @@ class IdentityIndex {
   /// Twice as many slots as identities, or more.
   static std::size_t RoomFor(std::size_t count);
   void Place(const Slot& slot);
+  /// Places every slot anew in this many.
+  void Resize(std::size_t room);
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;

@@ -60,6 +60,13 @@ class ListenerList {
     return listed;
   }
 
+  /// The first listener. The list must not be empty.
+  const T& front() const {
+    for (std::uint32_t place = body_->Front();; ++place) {
+      if (const Entry& entry = body_->At(place); entry.removedAt == 0) return entry.item;
+    }
+  }
+
   /// Calls `visit(const T&)` for each listener there is now, in order. An error of `visit` ends the firing.
   template <class Visit>
   void Fire(Visit&& visit) const {
@@ -89,6 +96,42 @@ class ListenerList {
     std::uint32_t before = kNone;  ///< The place of the listed entry of the same identity before this one.
   };
 
+  /// How one half of the entries closes its holes: each listed entry moves to the count of listed ones before it in
+  /// that half. Where the removed ones all come first, as when the first added are the first removed, that is a shift.
+  struct Squeeze {
+    std::uint32_t skipped = 0;         ///< The removed entries before the first listed one.
+    std::vector<std::uint32_t> moved;  ///< Where each entry goes, unless those after `skipped` are all listed.
+
+    static Squeeze Of(const BlockList<Entry>& half, std::size_t listedThere) {
+      Squeeze squeeze;
+      while (squeeze.skipped < half.size() && half[squeeze.skipped].removedAt != 0) ++squeeze.skipped;
+      if (half.size() - squeeze.skipped == listedThere) return squeeze;
+      squeeze.moved.assign(half.size(), kNone);
+      std::uint32_t next = 0;
+      for (std::uint32_t i = squeeze.skipped; i < half.size(); ++i) {
+        if (half[i].removedAt == 0) squeeze.moved[i] = next++;
+      }
+      return squeeze;
+    }
+
+    /// Where the listed entry at `index` of the half goes.
+    std::uint32_t Index(std::uint32_t index) const { return moved.empty() ? index - skipped : moved[index]; }
+
+    /// Moves the listed entries, giving their earlier namesakes the places `renumber(place)`, and drops the rest.
+    template <class Map>
+    void Apply(BlockList<Entry>& half, Map&& renumber) const {
+      std::size_t kept = 0;
+      for (std::size_t i = skipped; i < half.size(); ++i) {
+        Entry& entry = half[i];
+        if (entry.removedAt != 0) continue;
+        if (entry.before != kNone) entry.before = renumber(entry.before);
+        if (kept != i) half[kept] = std::move(entry);
+        ++kept;
+      }
+      half.Truncate(kept);
+    }
+  };
+
   /// What a firing holds on to, so that it goes on when the list is cleared or destroyed. An entry is known by its
   /// place, which changes only when the holes are closed: those from kMiddle on were added at the end, those before
   /// at the front.
@@ -97,7 +140,8 @@ class ListenerList {
     BlockList<Entry> behind;  ///< Those added at the end.
     IdentityIndex index;      ///< The listed ones.
     std::size_t listed = 0;
-    std::uint64_t clock = 0;  ///< Counts removals.
+    std::size_t listedAhead = 0;  ///< Those of the listed ones that lie in `ahead`.
+    std::uint64_t clock = 0;      ///< Counts removals.
     int firings = 0;
 
     std::uint32_t Front() const { return kMiddle - static_cast<std::uint32_t>(ahead.size()); }
@@ -115,6 +159,7 @@ class ListenerList {
       const std::uint32_t place = atFront ? Front() - 1 : End();
       (atFront ? ahead : behind).push_back({identity, std::move(item)});
       ++listed;
+      if (atFront) ++listedAhead;
       if (slot == IdentityIndex::kMissing) return index.Insert(hash, {place, place});
       IdentityIndex::Span& span = index[slot];
       if (atFront) {
@@ -136,6 +181,7 @@ class ListenerList {
       do {
         Entry& entry = At(place);
         entry.removedAt = now;
+        if (place < kMiddle) --listedAhead;
         place = entry.before;
         ++taken;
       } while (place != kNone && !lastOnly);
@@ -150,24 +196,19 @@ class ListenerList {
     }
 
     /// Removed entries stay while a firing may still call them, and go once they are as many as the listed ones.
-    /// The listed ones keep their order and are numbered anew from kMiddle on.
+    /// The listed ones keep their order, each half moving in place towards the middle.
     void CloseHolesIfIdle() {
       const std::size_t count = ahead.size() + behind.size();
       if (firings > 0 || count < 2 * listed + 8) return;
-      const std::uint32_t front = Front();
-      std::vector<std::uint32_t> renumbered(count, kNone);
-      BlockList<Entry> kept;
-      for (std::uint32_t place = front; place != End(); ++place) {
-        Entry& entry = At(place);
-        if (entry.removedAt != 0) continue;
-        renumbered[place - front] = kMiddle + static_cast<std::uint32_t>(kept.size());
-        // An entry's earlier namesake is listed, and so already numbered anew.
-        if (entry.before != kNone) entry.before = renumbered[entry.before - front];
-        kept.push_back(std::move(entry));
-      }
-      ahead.clear();
-      behind = std::move(kept);
-      index.Renumber([&](std::uint32_t place) { return renumbered[place - front]; });
+      const Squeeze front = Squeeze::Of(ahead, listedAhead);
+      const Squeeze back = Squeeze::Of(behind, listed - listedAhead);
+      const auto renumber = [&](std::uint32_t place) {
+        return place >= kMiddle ? kMiddle + back.Index(place - kMiddle)
+                                : kMiddle - 1 - front.Index(kMiddle - 1 - place);
+      };
+      front.Apply(ahead, renumber);
+      back.Apply(behind, renumber);
+      index.Renumber(renumber);
     }
   };
 

@@ -25,7 +25,7 @@ namespace {
 
 GuiEventHandler::Maps& Kept() { return State<GuiEventHandler::Maps>(); }
 
-GuiEventHandler::BaseEvtCallBackFunc Wrap(const GuiEventHandler::LuaFunc& f) {
+GuiEventHandler::BaseEvtCallBackFunc::Function Wrap(const GuiEventHandler::LuaFunc& f) {
   return GuiEventHandler::BaseEvtCallBackFunc::Function([f](Node& node, UiEvent* event) { f(node, event); });
 }
 
@@ -110,16 +110,12 @@ void GuiEventHandler::AddSingleListener(const Ref<Node>& target, GuiEventType ty
 
 void GuiEventHandler::AddListener(const Ref<Node>& target, GuiEventType type, const LuaFunc& f) {
   if (!target) return;
-  const BaseEvtCallBackFunc wrapper = Wrap(f);
-  RegLuaFunc(f, wrapper);
-  GuiEventHandlerBase::AddListener(target, type, wrapper, false);
+  AddListenerOf(target, type, f, Wrap(f), false);
 }
 
 void GuiEventHandler::AddListenerToHead(const Ref<Node>& target, GuiEventType type, const LuaFunc& f) {
   if (!target) return;
-  const BaseEvtCallBackFunc wrapper = Wrap(f);
-  RegLuaFunc(f, wrapper);
-  GuiEventHandlerBase::AddListener(target, type, wrapper, true);
+  AddListenerOf(target, type, f, Wrap(f), true);
 }
 
 void GuiEventHandler::AddDragingListener(const Ref<Node>& target, const LuaFunc& f) {

@@ -1,6 +1,7 @@
 #include "ui/events/gui_event_handler_base.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,19 +24,31 @@ using Adapter = std::variant<PointerFunc::Function, BaseFunc::Function, AxisFunc
 /// Where an adapter was attached: the target's lifetime, the kind, the listener.
 using Attachment = std::tuple<const void*, GuiEventType, CallbackIdentity>;
 
+struct AttachmentHash {
+  std::size_t operator()(const Attachment& where) const {
+    const auto& [target, type, listener] = where;
+    std::size_t hash = CallbackIdentityHash()(listener);
+    hash = hash * 31 + std::hash<const void*>()(target);
+    return hash * 31 + static_cast<std::size_t>(type);
+  }
+};
+
 struct Attached {
   Lifetime target;  ///< Held, so that no other object takes the key while the entry is there.
   Adapter adapter;
 };
 
+/// What is known of a listener: what the scripts last stored for it, and how many attachments it has.
+struct Known {
+  BaseFunc stored;
+  std::size_t attachments = 0;
+};
+
 struct Listeners {
-  /// Listener to the adapter last stored for it.
-  std::map<CallbackIdentity, BaseFunc> functions;
+  std::unordered_map<CallbackIdentity, Known, CallbackIdentityHash> functions;
   /// Wrapper (by its calls) to the listener it stands for, until it is attached.
   std::map<std::vector<CallbackIdentity>, ListenerFunc> wrappers;
-  std::map<Attachment, Attached> attached;
-  /// How many attachments each listener has.
-  std::map<CallbackIdentity, std::size_t> attachments;
+  std::unordered_map<Attachment, Attached, AttachmentHash> attached;
   /// The destroyed targets are looked for once the attachments have grown to this many, twice as many as the last
   /// look left, so that looking costs a constant for each addition.
   std::size_t nextLook = 0;
@@ -52,19 +65,18 @@ std::vector<CallbackIdentity> CallsOf(const BaseFunc& wrapper) {
 
 void Attach(Listeners& maps, const Attachment& where, Attached what) {
   const auto [entry, added] = maps.attached.insert_or_assign(where, std::move(what));
-  if (added) ++maps.attachments[std::get<2>(where)];
+  if (added) ++maps.functions[std::get<2>(where)].attachments;
 }
 
 /// Lets go of the attachment, and of its listener when that is attached nowhere else: each holds a script function,
 /// and with it whatever that function refers to.
-std::map<Attachment, Attached>::iterator Detach(Listeners& maps, std::map<Attachment, Attached>::iterator entry) {
+using AttachedEntry = decltype(Listeners::attached)::iterator;
+
+AttachedEntry Detach(Listeners& maps, AttachedEntry entry) {
   const CallbackIdentity listener = std::get<2>(entry->first);
   const auto next = maps.attached.erase(entry);
-  const auto count = maps.attachments.find(listener);
-  if (count != maps.attachments.end() && --count->second == 0) {
-    maps.attachments.erase(count);
-    maps.functions.erase(listener);
-  }
+  const auto known = maps.functions.find(listener);
+  if (known != maps.functions.end() && --known->second.attachments == 0) maps.functions.erase(known);
   return next;
 }
 
@@ -77,17 +89,18 @@ void ForgetDestroyedTargets(Listeners& maps) {
   maps.nextLook = std::max<std::size_t>(2 * maps.attached.size(), 1);
 }
 
-/// The adapter, in the kind of the slot, that calls `func` with the event as base data.
-template <class Data>
-typename Delegate<Node&, Data*>::Function Adapt(const BaseFunc& func) {
+/// The adapter, in the kind of the slot, that calls `func` with the event as base data. `func` is a delegate, or the
+/// one callback that a listener's wrapper is, which needs no list of its own.
+template <class Data, class Func>
+typename Delegate<Node&, Data*>::Function Adapt(const Func& func) {
   return [func](Node& node, Data* event) { func(node, event); };
 }
 
 template <class Data>
-void Place(Delegate<Node&, Data*>& slot, const Delegate<Node&, Data*>& adapter, int place) {
+void Place(Delegate<Node&, Data*>& slot, const typename Delegate<Node&, Data*>::Function& adapter, int place) {
   if (place == 0) slot = adapter;
   if (place < 0) slot.Prepend(adapter);
-  if (place > 0) slot += adapter;
+  if (place > 0) slot.Append(adapter);
 }
 
 }  // namespace
@@ -144,32 +157,24 @@ template <class Data>
 constexpr Data* DataOf(const Delegate<Node&, Data*>&) {
   return nullptr;
 }
-template <class Data>
-constexpr Data* DataOf(const Callback<void(Node&, Data*)>&) {
-  return nullptr;
-}
 
 /// Builds `func`'s adapter for the kind's slot and puts it there.
-std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const BaseFunc& func, int place) {
+template <class Func>
+std::optional<Adapter> Attach(GuiEventHandlerBase& relay, GuiEventType type, const Func& func, int place) {
   std::optional<Adapter> made;
   WithSlot(relay, type, [&](auto& slot) {
     using Data = std::remove_pointer_t<decltype(DataOf(slot))>;
     const typename Delegate<Node&, Data*>::Function adapter = Adapt<Data>(func);
-    Place(slot, Delegate<Node&, Data*>(adapter), place);
+    Place(slot, adapter, place);
     made = adapter;
   });
   return made;
 }
 
-BaseFunc AsBase(const Adapter& adapter) {
-  return std::visit(
-      [](const auto& function) -> BaseFunc {
-        return BaseFunc::Function([function](Node& node, UiEvent* event) {
-          using Data = std::remove_pointer_t<decltype(DataOf(function))>;
-          function(node, dynamic_cast<Data*>(event));
-        });
-      },
-      adapter);
+/// Records that `adapter` stands for `listener` on this target and kind. The attachment holds the adapter, and with
+/// it the listener, for as long as the listener is known.
+void Remember(Listeners& maps, Node& target, GuiEventType type, const ListenerFunc& listener, const Adapter& adapter) {
+  Attach(maps, {target.lifetime().key(), type, listener.identity()}, {target.lifetime(), adapter});
 }
 
 }  // namespace
@@ -188,15 +193,25 @@ void GuiEventHandlerBase::AddListener(const Ref<Node>& target, GuiEventType type
   Listeners& maps = Maps();
   ForgetDestroyedTargets(maps);
   const auto wrapper = maps.wrappers.find(CallsOf(func));
-  if (wrapper != maps.wrappers.end()) {
-    Attach(maps, {target->lifetime().key(), type, wrapper->second.identity()}, {target->lifetime(), *adapter});
-  }
-  UpdateRegLuaFunc(func, AsBase(*adapter));
+  if (wrapper == maps.wrappers.end()) return;
+  const ListenerFunc listener = wrapper->second;
+  maps.wrappers.erase(wrapper);
+  Remember(maps, *target, type, listener, *adapter);
+}
+
+void GuiEventHandlerBase::AddListenerOf(const Ref<Node>& target, GuiEventType type, const ListenerFunc& f,
+                                        const ListenerFunc& wrapper, bool addToHead) {
+  if (!target) return;
+  const std::optional<Adapter> adapter = Attach(Of(*target), type, wrapper, addToHead ? -1 : 1);
+  if (!adapter) return;
+  Listeners& maps = Maps();
+  ForgetDestroyedTargets(maps);
+  Remember(maps, *target, type, f, *adapter);
 }
 
 void GuiEventHandlerBase::RegLuaFunc(const ListenerFunc& f, const BaseEvtCallBackFunc& wrapper) {
   Listeners& maps = Maps();
-  maps.functions.try_emplace(f.identity(), wrapper);
+  maps.functions.try_emplace(f.identity(), Known{wrapper});
   maps.wrappers.try_emplace(CallsOf(wrapper), f);
 }
 
@@ -204,7 +219,7 @@ void GuiEventHandlerBase::UpdateRegLuaFunc(const BaseEvtCallBackFunc& wrapper, c
   Listeners& maps = Maps();
   const auto found = maps.wrappers.find(CallsOf(wrapper));
   if (found == maps.wrappers.end()) return;
-  maps.functions.insert_or_assign(found->second.identity(), stored);
+  maps.functions[found->second.identity()].stored = stored;
   maps.wrappers.erase(found);
 }
 
@@ -220,6 +235,6 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
   Detach(maps, attached);
   WithSlot(*relay, type, [&](auto& slot) {
     using Slot = std::remove_cvref_t<decltype(slot)>;
-    if (const auto* held = std::get_if<typename Slot::Function>(&adapter)) slot -= Slot(*held);
+    if (const auto* held = std::get_if<typename Slot::Function>(&adapter)) slot.RemoveLast(*held);
   });
 }

@@ -106,6 +106,11 @@ class GuiEventHandlerBase : public engine::Component,
   /// Kept for the scripts; clicks are left to them.
   static void PlayClickSound(const engine::Ref<engine::Node>&) {}
 
+ protected:
+  /// `wrapper` stands for the listener `f`, as `RegLuaFunc` and `AddListener` would record it, without the look-up.
+  static void AddListenerOf(const engine::Ref<engine::Node>& target, GuiEventType type, const ListenerFunc& f,
+                            const ListenerFunc& wrapper, bool addToHead);
+
  private:
   template <class Data>
   void Relay(const engine::Delegate<engine::Node&, Data*>& delegate, Data& event);

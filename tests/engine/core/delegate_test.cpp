@@ -78,6 +78,56 @@ TEST(Delegate, ChangesAtBothEndsKeepTheOrderOfAPlainList) {
   }
 }
 
+// Taking listeners away in the order they came, as most callers do, leaves holes only before the listed ones at
+// either end; with names added more than once the holes fall anywhere. Both keep the order of a plain list.
+TEST(Delegate, TakingAwayInTheOrderOfAddingKeepsTheOrderOfAPlainList) {
+  constexpr std::size_t kAdded = 300;
+  for (const std::size_t names : {kAdded, std::size_t{5}}) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < names; ++i) texts.push_back(std::to_string(i) + ",");
+    std::vector<Listeners> listeners;
+    for (const std::string& text : texts) {
+      listeners.emplace_back(Listeners::Function([&text](std::string& out) { out += text; }));
+    }
+    Listeners delegate;
+    std::vector<std::size_t> model;
+    for (std::size_t i = 0; i < kAdded; ++i) {
+      if (i % 2) {
+        delegate.Prepend(listeners[i % names]), model.insert(model.begin(), i % names);
+      } else {
+        delegate += listeners[i % names], model.push_back(i % names);
+      }
+    }
+    for (std::size_t i = 0; i < kAdded; ++i) {
+      delegate -= listeners[i % names];
+      model.erase(std::next(std::find(model.rbegin(), model.rend(), i % names)).base());
+      std::string expected;
+      for (const std::size_t index : model) expected += texts[index];
+      ASSERT_EQ(Fire(delegate), expected) << names << " names, " << i << " taken away";
+    }
+    EXPECT_TRUE(delegate.empty());
+  }
+}
+
+// Copies share their list until one of them changes: a change never reaches the other, nor a firing of it.
+TEST(Delegate, ACopyGoesItsOwnWayEvenWhileTheOtherFires) {
+  const Listeners b = Append("b");
+  Listeners copy;
+  Listeners delegate = Listeners::Function([&](std::string& out) {
+    out += "1";
+    copy -= b;
+    copy += Append("+");
+  });
+  delegate += b;
+  copy = delegate;
+  EXPECT_EQ(Fire(delegate), "1b");
+  EXPECT_EQ(Fire(delegate), "1b");
+  EXPECT_EQ(Fire(copy), "1++");
+  EXPECT_EQ(Fire(copy), "1+++");
+  EXPECT_EQ(Fire(delegate), "1b");
+  EXPECT_NE(copy, delegate);
+}
+
 TEST(Delegate, AFiringSkipsWhatIsAddedAtEitherEndAndCallsWhatIsTakenAway) {
   Listeners delegate;
   const Listeners a = Append("a"), c = Append("c");
