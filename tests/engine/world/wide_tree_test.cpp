@@ -93,6 +93,23 @@ const Shape kShapes[] = {
        for (const Ref<Node>& child : s.children) child->SetAsLastSibling();
      },
      [] { return Count(0, kWidth); }},
+    {"TakenFromTheMiddleReadingIndexes",
+     [](Siblings& s) {
+       // Each time the one at a middle index, and the index of another there: both used to close up every hole.
+       for (int taken = 0; taken < kWidth / 2; ++taken) {
+         Node& watched = *s.children[3 * kWidth / 4 + 5];
+         ASSERT_EQ(watched.siblingIndex(), 3 * kWidth / 4 + 5 - taken);
+         ASSERT_EQ(&s.parent.GetChild(watched.siblingIndex()), &watched);
+         Node& taking = s.parent.GetChild(kWidth / 4);
+         taken % 2 ? DestroyImmediate(&taking) : taking.SetParent(&s.other);
+       }
+     },
+     [] {
+       std::vector<int> staying = Count(0, kWidth / 4);
+       for (const int place : Count(3 * kWidth / 4, kWidth)) staying.push_back(place);
+       return staying;
+     },
+     [] { return Count(kWidth / 4, 3 * kWidth / 4, 2); }},
     {"PutFirstWhileOthersAreDestroyed",
      [](Siblings& s) {
        for (int i = 0; i < kWidth; i += 2) {
