@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/world_test.h"
 
 namespace engine {
@@ -98,6 +100,39 @@ TEST_F(DeepTree, AChainIsBuiltAndMovedKeepingWorldPosesInTimeInProportionToItsDe
   deepest.SetParent(&top.transform());
   EXPECT_THAT(deepest.localPosition(), Near({kDepth - 1.f, kDepth - 1.f, 0}, 1));
   EXPECT_THAT(deepest.position(), Near({static_cast<float>(kDepth), kDepth - 1.f, 0}, 1));
+}
+
+// Each of these used to walk from a deep node to the root, so that the whole took the square of the depth.
+TEST_F(DeepTree, AChainIsTakenApartFromTheBottomUpInTimeInProportionToItsDepthAndItsLinksStayInItsScene) {
+  Node& top = Node::Create("top");
+  top.KeepAcrossScenes();
+  std::vector<Ref<Node>> links;
+  for (Node* link = &Chain(top, kDepth); link; link = link->parent().get()) links.emplace_back(link);
+  for (const Ref<Node>& link : links) link->SetParent(nullptr);
+  EXPECT_EQ(world().roots().size(), static_cast<std::size_t>(kDepth));
+  world().OpenScene("next", Node::Create("content"), LoadSceneMode::Single);
+  EXPECT_TRUE(std::ranges::all_of(links, [](const Ref<Node>& link) { return static_cast<bool>(link); }));
+  EXPECT_EQ(counts.destroyed, 0);
+}
+
+TEST_F(DeepTree, PairsArePutBelowTheDeepestNodeInTimeInProportionToTheirNumber) {
+  Node& top = Node::Create("top");
+  Node& deepest = Chain(top, kDepth);
+  for (int pair = 0; pair < kDepth; ++pair) {
+    Node& node = Node::Create("pair");
+    Child("below", node);
+    node.SetParent(&deepest, Keep::LocalPose);
+  }
+  EXPECT_EQ(deepest.childCount(), kDepth);
+  // Whichever way the search goes, a node below is found.
+  const Ref<Node> middle = deepest.parent();
+  for (Node* below : {&deepest, &deepest.GetChild(0), &deepest.GetChild(kDepth - 1).GetChild(0)}) {
+    EXPECT_THROW(top.SetParent(below), ArgumentError) << below->name;
+    EXPECT_THROW(middle->SetParent(below), ArgumentError) << below->name;
+  }
+  EXPECT_THROW(top.SetParent(&top), ArgumentError);
+  EXPECT_FALSE(top.parent());
+  EXPECT_TRUE(middle->IsChildOf(top));
 }
 
 TEST_F(DeepTree, AWorldEndsWithADeepChainAliveAndRunsEveryHook) {
