@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Enough that looking for each destroyed component among the others, or closing up its place, takes minutes.
-constexpr int kCount = 200'000;
+constexpr int kCount = 320'000;
 
 struct Numbered : Component {
   int number = 0;

@@ -110,6 +110,24 @@ const Shape kShapes[] = {
        return staying;
      },
      [] { return Count(kWidth / 4, 3 * kWidth / 4, 2); }},
+    {"CycledThroughTheMiddleReadingIndexes",
+     [](Siblings& s) {
+       // The one at a middle index goes last, three and a half times round the rest, reading indexes in between.
+       constexpr int kRest = kWidth - kWidth / 4;
+       for (int step = 0; step < 3 * kRest + kRest / 2; ++step) {
+         Node& taking = s.parent.GetChild(kWidth / 4);
+         taking.SetParent(&s.other);
+         ASSERT_EQ(s.parent.GetChild(kWidth / 4).siblingIndex(), kWidth / 4);
+         taking.SetParent(&s.parent);
+         ASSERT_EQ(taking.siblingIndex(), kWidth - 1);
+       }
+     },
+     [] {
+       std::vector<int> staying = Count(0, kWidth / 4);
+       for (const int place : Count(kWidth / 4 + (kWidth - kWidth / 4) / 2, kWidth)) staying.push_back(place);
+       for (const int place : Count(kWidth / 4, kWidth / 4 + (kWidth - kWidth / 4) / 2)) staying.push_back(place);
+       return staying;
+     }},
     {"PutFirstWhileOthersAreDestroyed",
      [](Siblings& s) {
        for (int i = 0; i < kWidth; i += 2) {
