@@ -171,6 +171,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
 
 bool Node::HasBelow(const Node& node) const {
   if (&node == this) return true;
+  if (children_.empty()) return false;
   // Up from the node and down through this one's tree in step, one node each, so that the answer costs no more than
   // the smaller of the node's depth and the size of this tree.
   struct Level {
