@@ -154,6 +154,29 @@ local kinds = {
   {name = "components", setup = function() return node("holder", "UiRect") end,
    add = function(_, _, holder) return holder:AddComponent("Image") end, remove = destroy,
    live = function(holder) return #holder:GetComponentsInChildren("Image") end},
+  -- Components with no behaviour of their own, so that only the node's list of them counts.
+  {name = "plain components", setup = function() return node("holder") end,
+   add = function(_, _, holder) return holder:AddComponent("Engine.Component") end, remove = destroy,
+   live = function(holder) return #holder:GetComponentsInChildren("Engine.Component") - 1 end},
+  -- Each link leaves with those below it and becomes a root, from the bottom up among other orders.
+  {name = "chain taken apart", setup = function() return {node("top")} end,
+   add = function(_, _, chain)
+     local n = node("link")
+     n:SetParent(chain[#chain])
+     chain[#chain + 1] = n
+     return n
+   end,
+   remove = function(n) n.transform.parent = nil end,
+   finish = function(chain)
+     for i = 2, #chain do
+       if chain[i].parent then error(("%s: link %d still has a parent"):format(round.name, i), 0) end
+     end
+   end},
+  -- Each is found again by its index among the others, which are taken from anywhere.
+  {name = "siblings by index", setup = function() return node("parent") end,
+   add = function(_, _, parent) local n = Engine.Node.New("child"); n:SetParent(parent); return n end,
+   remove = function(n, parent) destroy(parent.transform:GetChild(n.transform.siblingIndex).node) end,
+   live = function(parent) return #parent.children end},
   {name = "copies", setup = function()
      local original = node("original", "UiRect", "Image")
      node("inside", "UiRect"):SetParent(original)

@@ -10,7 +10,8 @@ class Node;
 
 /// The children of a node, or the roots of a world, in order. Taking one out leaves a hole that is filled in only
 /// when the whole list is read or the holes outnumber the nodes, and one put first goes into room kept at the front,
-/// so that taking many out or putting many first costs a constant each, whatever their number.
+/// so that taking many out or putting many first costs a constant each, whatever their number. While there are holes,
+/// a count of the nodes in each stretch of slots finds a node's index and the node at an index in a logarithm.
 class ChildList {
  public:
   /// Without holes.
@@ -35,10 +36,19 @@ class ChildList {
   void Place(std::size_t slot, Node* node) const;
   void TrimEnds() const;
 
+  // The counts, as a tree of sums over the slots (one above the slot's number); empty until a read needs them.
+  void BuildCounts() const;
+  void Count(std::size_t slot, int change) const;
+  /// The nodes in the slots before this one.
+  std::size_t CountBefore(std::size_t slot) const;
+  /// The slot of the node at that index.
+  std::size_t SlotAt(std::size_t index) const;
+
   mutable std::vector<Node*> slots_;
   mutable std::size_t first_ = 0;  ///< Slots before it are free; it holds a node unless the list is empty.
   mutable std::size_t holes_ = 0;  ///< Empty slots from the first on; the last slot is never one.
   std::size_t count_ = 0;
+  mutable std::vector<std::size_t> counts_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,7 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   int instanceId_ = 0;
+  std::uint32_t slot_ = 0;  ///< Its place in the list of its node's components.
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+/// Fewer holes among a node's components than this wait for a read of the whole list.
+constexpr std::size_t kFewHoles = 16;
+
 /// Follows `path` from a node that bears its first name. Siblings may share a name, so each is tried. The walks below
 /// keep stacks of their own, since a chain of nodes may be deeper than the call stack.
 Node* Follow(std::span<Node* const> candidates, std::string_view path, Inactive inactive) {
@@ -115,7 +118,14 @@ void Node::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) != active) RefreshActive();
 }
 
-void Node::KeepAcrossScenes() { scene_ = World::kKeptScene; }
+void Node::KeepAcrossScenes() {
+  // Only a root's tree is kept; one below it goes with its root, as before.
+  if (!parent_ && scene_ != World::kKeptScene) JoinScene(World::kKeptScene);
+}
+
+void Node::JoinScene(int scene) {
+  ForEachInTree([scene](Node& node) { node.scene_ = scene; });
+}
 
 Node& Node::root() {
   Node* top = this;
@@ -126,8 +136,7 @@ Node& Node::root() {
 void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   if (!alive()) ThrowNullReference();
   if (parent.get() == parent_) return;
-  // Only a node with children needs the walk up, so that a chain grows by its bottom in time in proportion to it.
-  const bool belowItself = parent && (parent.get() == this || (!children_.empty() && parent->IsChildOf(*this)));
+  const bool belowItself = parent && HasBelow(*parent);
   if (belowItself) throw ArgumentError("'" + name + "' cannot be put below itself");
   if (parent && parent->inert_ != inert_) throw ArgumentError("a template's nodes and a scene's cannot be mixed");
 
@@ -136,10 +145,9 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   const Quaternion rotation = transform_->rotation();
   const Vector3 scale = transform_->lossyScale();
 
-  // Read from the root only, so only a node that becomes one needs the walk up.
-  if (!parent) scene_ = root().scene_;
   Unlink();
   Link(parent.get());
+  if (parent && parent->scene_ != scene_) JoinScene(parent->scene_);
   transform_->Invalidate();
   transform_->OnAttached();
   if (keep == Keep::WorldPose) {
@@ -159,6 +167,28 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
   if (former) former->Notify(&Component::OnChildrenChanged);
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
   if (refusal) std::rethrow_exception(refusal);
+}
+
+bool Node::HasBelow(const Node& node) const {
+  if (&node == this) return true;
+  if (children_.empty()) return false;
+  // Up from the node and down through this one's tree in step, one node each, so that the answer costs no more than
+  // the smaller of the node's depth and the size of this tree.
+  struct Level {
+    const Node* node;
+    std::size_t next;
+  };
+  std::vector<Level> levels{{this, 0}};
+  for (const Node* up = node.parent_; up; up = up->parent_) {
+    if (up == this) return true;
+    while (!levels.empty() && levels.back().next == levels.back().node->children_.size()) levels.pop_back();
+    if (levels.empty()) return false;
+    Level& level = levels.back();
+    const Node* down = level.node->children_[level.next++];
+    if (down == &node) return true;
+    levels.push_back({down, 0});
+  }
+  return false;
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
@@ -211,7 +241,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 
 Ref<Component> Node::GetComponent(const TypeInfo& type) const {
   for (const auto& component : components_) {
-    if (type.isInstance && type.isInstance(*component)) return *component;
+    if (component && type.isInstance && type.isInstance(*component)) return *component;
   }
   return nullptr;
 }
@@ -219,7 +249,27 @@ Ref<Component> Node::GetComponent(const TypeInfo& type) const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   component->instanceId_ = ++World::Current().lastInstanceId_;
+  component->slot_ = static_cast<std::uint32_t>(components_.size());
   return *components_.emplace_back(std::move(component));
+}
+
+std::unique_ptr<Component> Node::Detach(Component& component) {
+  std::unique_ptr<Component> detached = std::move(components_.at(component.slot_));
+  ++componentHoles_;
+  while (!components_.back()) {
+    components_.pop_back();
+    --componentHoles_;
+  }
+  if (componentHoles_ > components_.size() - componentHoles_ + kFewHoles) CloseComponentHoles();
+  return detached;
+}
+
+void Node::CloseComponentHoles() const {
+  std::erase(components_, nullptr);
+  for (std::size_t slot = 0; slot < components_.size(); ++slot) {
+    components_[slot]->slot_ = static_cast<std::uint32_t>(slot);
+  }
+  componentHoles_ = 0;
 }
 
 Component& Node::ReplaceTransform(std::unique_ptr<Transform> transform) {
@@ -231,6 +281,7 @@ Component& Node::ReplaceTransform(std::unique_ptr<Transform> transform) {
   transform_ = transform.get();
   Attach(std::move(transform));
   std::swap(components_.front(), components_.back());
+  std::swap(components_.front()->slot_, components_.back()->slot_);
   transform_->revision_ = old.revision_;
   transform_->SetLocalPosition(old.localPosition_);
   transform_->SetLocalRotation(old.localRotation_);
@@ -288,6 +339,7 @@ void Node::MarkActive(std::vector<Ref<Component>>& affected) {
 
 void Node::Notify(void (Component::*hook)()) {
   for (std::size_t i = 1; activeInHierarchy_ && i < components_.size(); ++i) {
+    if (!components_[i]) continue;
     Component& component = *components_[i];
     if (component.created_ && !component.retired_) Guarded([&] { (component.*hook)(); });
   }

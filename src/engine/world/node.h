@@ -118,7 +118,10 @@ class Node final : public Object {
   }
 
   /// In the order they were added. The same caution holds as for `children()`.
-  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  std::span<const std::unique_ptr<Component>> components() const {
+    if (componentHoles_ > 0) CloseComponentHoles();
+    return components_;
+  }
 
   // `T` may be a base class or an interface.
   template <class T>
@@ -174,6 +177,7 @@ class Node final : public Object {
 
   Node(std::string name, bool inert);
 
+  // These pass over the holes that destroyed components leave, and dynamic_cast takes them for no match.
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : components_) {
@@ -189,8 +193,16 @@ class Node final : public Object {
     }
   }
   Component& Attach(std::unique_ptr<Component> component);
+  /// Takes it out of the list, leaving a hole that is closed when the whole list is read or the holes outnumber the
+  /// components, so that destroying many of one node's components costs a constant each, in any order.
+  std::unique_ptr<Component> Detach(Component& component);
+  void CloseComponentHoles() const;
   Component& ReplaceTransform(std::unique_ptr<Transform> transform);
   ChildList& Siblings() const;
+  /// True for the node itself too.
+  bool HasBelow(const Node& node) const;
+  /// Puts this node and all below it into that scene.
+  void JoinScene(int scene);
   void Link(Node* parent);
   void Unlink();
   void RefreshActive();
@@ -201,13 +213,14 @@ class Node final : public Object {
 
   Node* parent_ = nullptr;
   ChildList children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::unique_ptr<Component>> components_;  ///< The first is the transform, never a hole.
+  mutable std::uint32_t componentHoles_ = 0;
   Transform* transform_ = nullptr;
   std::size_t slot_ = 0;      ///< Its place in the world's list of nodes.
   std::size_t listSlot_ = 0;  ///< Its place in the list of its siblings.
   int instanceId_ = 0;
   int layer_ = 0;
-  int scene_ = 0;                 ///< Read from the root only.
+  int scene_ = 0;                 ///< That of its root, on every node of a tree.
   std::uint64_t turnedOnBy_ = 0;  ///< The activation that last turned it on.
   std::uint64_t movedBy_ = 0;     ///< The last move of it or of a node above it, while it was active.
   // Whether it lies below a node that is being destroyed, as World::TreeMembers last found.

@@ -66,7 +66,7 @@ void World::DropRemainingNodes() noexcept {
   for (const auto& node : nodes_) {
     try {
       node->Expire();
-      for (const auto& component : node->components_) component->Expire();
+      for (const auto& component : node->components()) component->Expire();
     } catch (...) {
       // A lifetime that cannot be made now was never handed out, so nobody can tell.
     }
@@ -164,7 +164,7 @@ void World::OpenScene(std::string name, const Node& content, LoadSceneMode mode)
 
   Cloner cloner;
   std::vector<Ref<Node>> roots;
-  for (const Node* original : content.children()) roots.emplace_back(cloner.CopyShape(*original))->scene_ = id;
+  for (const Node* original : content.children()) roots.emplace_back(cloner.CopyShape(*original))->JoinScene(id);
   cloner.CopyFields();
 
   // Every root counts as active before the first hook runs, so that a hook can use any of them.
@@ -209,7 +209,7 @@ Node& World::NewNode(std::string name, Node* parent, bool inert) {
   Node& node = *nodes_.emplace_back(new Node(std::move(name), inert));
   node.slot_ = nodes_.size() - 1;
   node.instanceId_ = ++lastInstanceId_;
-  node.scene_ = scenes_.front().id;
+  node.scene_ = parent ? parent->scene_ : scenes_.front().id;
   node.transform_ = &static_cast<Transform&>(node.Attach(std::make_unique<Transform>()));
   node.Link(parent);
   return node;
@@ -239,7 +239,7 @@ void World::DestroyNode(Node& node) {
   node.ForEachInTree([&tree](Node& member) { tree.push_back(&member); });
   for (Node* dead : tree) {
     dead->Expire();
-    for (const auto& component : dead->components_) component->Expire();
+    for (const auto& component : dead->components()) component->Expire();
     dead->dying_ = true;
     dead->parent_ = nullptr;
     dead->children_.Clear();
@@ -283,9 +283,7 @@ void World::DestroyComponent(Component& component) {
   if (!component.alive()) return;
 
   component.Expire();
-  const auto place = std::ranges::find(node.components_, &component, &std::unique_ptr<Component>::get);
-  remains_.push_back(std::move(*place));
-  node.components_.erase(place);
+  remains_.push_back(node.Detach(component));
 }
 
 void World::DestroyRoots(const std::function<bool(const Node&)>& chosen) {

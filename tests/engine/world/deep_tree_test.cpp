@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/world_test.h"
 
 namespace engine {
@@ -98,6 +100,40 @@ TEST_F(DeepTree, AChainIsBuiltAndMovedKeepingWorldPosesInTimeInProportionToItsDe
   deepest.SetParent(&top.transform());
   EXPECT_THAT(deepest.localPosition(), Near({kDepth - 1.f, kDepth - 1.f, 0}, 1));
   EXPECT_THAT(deepest.position(), Near({static_cast<float>(kDepth), kDepth - 1.f, 0}, 1));
+}
+
+// Deep enough that walking from deep nodes to the root, as each of these did, takes well over ten minutes.
+constexpr int kLongChain = 430'000;
+constexpr int kPairs = 110'000;
+
+TEST_F(DeepTree, PairsArePutBelowALongChainAndItIsTakenApartFromTheBottomUpInTimeInProportionToItsLength) {
+  Node& top = Node::Create("top");
+  top.KeepAcrossScenes();
+  std::vector<Ref<Node>> links{&top};
+  for (int level = 1; level < kLongChain; ++level) links.emplace_back(&Child("link", *links.back()));
+  Node& deepest = *links.back();
+  for (int pair = 0; pair < kPairs; ++pair) {
+    Node& node = Node::Create("pair");
+    Child("below", node);
+    node.SetParent(&deepest, Keep::LocalPose);
+  }
+  ASSERT_EQ(deepest.childCount(), kPairs);
+  // Whichever way the search goes, a node below is found.
+  Node& middle = *links[kLongChain / 2];
+  for (Node* below : {&deepest, &deepest.GetChild(0), &deepest.GetChild(kPairs - 1).GetChild(0)}) {
+    EXPECT_THROW(top.SetParent(below), ArgumentError) << below->name;
+    EXPECT_THROW(middle.SetParent(below), ArgumentError) << below->name;
+  }
+  EXPECT_THROW(top.SetParent(&top), ArgumentError);
+  EXPECT_FALSE(top.parent());
+  EXPECT_TRUE(middle.IsChildOf(top));
+
+  // Each link stays in the scene of the tree that it leaves.
+  for (auto link = links.rbegin(); link != links.rend(); ++link) (*link)->SetParent(nullptr, Keep::LocalPose);
+  EXPECT_EQ(world().roots().size(), static_cast<std::size_t>(kLongChain));
+  world().OpenScene("next", Node::Create("content"), LoadSceneMode::Single);
+  EXPECT_TRUE(std::ranges::all_of(links, [](const Ref<Node>& link) { return static_cast<bool>(link); }));
+  EXPECT_EQ(deepest.childCount(), kPairs);
 }
 
 TEST_F(DeepTree, AWorldEndsWithADeepChainAliveAndRunsEveryHook) {

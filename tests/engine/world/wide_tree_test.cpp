@@ -93,6 +93,41 @@ const Shape kShapes[] = {
        for (const Ref<Node>& child : s.children) child->SetAsLastSibling();
      },
      [] { return Count(0, kWidth); }},
+    {"TakenFromTheMiddleReadingIndexes",
+     [](Siblings& s) {
+       // Each time the one at a middle index, and the index of another there: both used to close up every hole.
+       for (int taken = 0; taken < kWidth / 2; ++taken) {
+         Node& watched = *s.children[3 * kWidth / 4 + 5];
+         ASSERT_EQ(watched.siblingIndex(), 3 * kWidth / 4 + 5 - taken);
+         ASSERT_EQ(&s.parent.GetChild(watched.siblingIndex()), &watched);
+         Node& taking = s.parent.GetChild(kWidth / 4);
+         taken % 2 ? DestroyImmediate(&taking) : taking.SetParent(&s.other);
+       }
+     },
+     [] {
+       std::vector<int> staying = Count(0, kWidth / 4);
+       for (const int place : Count(3 * kWidth / 4, kWidth)) staying.push_back(place);
+       return staying;
+     },
+     [] { return Count(kWidth / 4, 3 * kWidth / 4, 2); }},
+    {"CycledThroughTheMiddleReadingIndexes",
+     [](Siblings& s) {
+       // The one at a middle index goes last, three and a half times round the rest, reading indexes in between.
+       constexpr int kRest = kWidth - kWidth / 4;
+       for (int step = 0; step < 3 * kRest + kRest / 2; ++step) {
+         Node& taking = s.parent.GetChild(kWidth / 4);
+         taking.SetParent(&s.other);
+         ASSERT_EQ(s.parent.GetChild(kWidth / 4).siblingIndex(), kWidth / 4);
+         taking.SetParent(&s.parent);
+         ASSERT_EQ(taking.siblingIndex(), kWidth - 1);
+       }
+     },
+     [] {
+       std::vector<int> staying = Count(0, kWidth / 4);
+       for (const int place : Count(kWidth / 4 + (kWidth - kWidth / 4) / 2, kWidth)) staying.push_back(place);
+       for (const int place : Count(kWidth / 4, kWidth / 4 + (kWidth - kWidth / 4) / 2)) staying.push_back(place);
+       return staying;
+     }},
     {"PutFirstWhileOthersAreDestroyed",
      [](Siblings& s) {
        for (int i = 0; i < kWidth; i += 2) {

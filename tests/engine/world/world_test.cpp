@@ -224,6 +224,43 @@ TEST_F(NodeTest, AScenesNodesGoWithItAndKeptOnesStay) {
   EXPECT_EQ(world().nodeCount(), 3u);
 }
 
+// Each node keeps the scene of its root, so each way of moving one must hand it the scene of its new root.
+TEST_F(NodeTest, ANodeGoesWithTheSceneOfTheRootItLastJoinedWhicheverWayItMoved) {
+  const auto content = LoadTemplate(R"({"children": [{"name": "loaded", "children": [{"name": "inside"}]}]})");
+  world().OpenScene("lake", content->root(), LoadSceneMode::Single);
+  const Ref<Node> kept = &Make("kept"), plain = &Make("plain"), loaded = world().SceneRoots("lake").at(0);
+  kept->KeepAcrossScenes();
+  const Ref<Node> keptBelow = &Make("kept below", &Make("kept middle", kept));
+  const Ref<Node> plainBelow = &Make("plain below", &Make("plain middle", plain));
+
+  const struct {
+    const char* way;
+    Ref<Node> node;
+    bool stays;
+  } moves[] = {
+      {"below a kept one", &Make("moved in", plain), true},
+      {"below a kept one keeping its pose", &Make("moved in posed", plain), true},
+      {"out of a kept tree to a root", &Make("out", keptBelow), true},
+      {"out of a kept tree below a plain one", &Make("away", kept), false},
+      {"out of a loaded tree below a kept one", &Make("rescued", loaded), true},
+      {"a copy below a kept one", &Instantiate(*plainBelow, kept), true},
+      {"a copy of a kept one", &Instantiate(*keptBelow), false},
+      {"a plain root kept, with a node below", &Make("below kept root", &Make("root kept later")), true},
+      {"below a kept child that asked to be kept", &Make("below asking", plainBelow), false},
+  };
+  moves[0].node->SetParent(keptBelow, Keep::LocalPose);
+  moves[1].node->SetParent(keptBelow, Keep::WorldPose);
+  moves[2].node->SetParent(nullptr);
+  moves[3].node->SetParent(plainBelow);
+  moves[4].node->SetParent(kept, Keep::WorldPose);
+  moves[7].node->parent()->KeepAcrossScenes();
+  plainBelow->KeepAcrossScenes();  // Only a root's tree is kept.
+
+  world().OpenScene("shore", Node::Create("empty"), LoadSceneMode::Single);
+  EXPECT_TRUE(kept && keptBelow && !plain && !loaded);
+  for (const auto& [way, node, stays] : moves) EXPECT_EQ(static_cast<bool>(node), stays) << way;
+}
+
 Routine Inner(std::vector<int>& frames, bool fail) {
   co_await NextFrame();
   frames.push_back(Time().frameCount());
