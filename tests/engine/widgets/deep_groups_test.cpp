@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/events/event_trigger.h"
 #include "engine/widgets/events/raycaster.h"
 #include "engine/widgets/graphics/image.h"
+#include "support/gestures.h"
 #include "widget_test.h"
 
 namespace engine {
@@ -155,6 +159,46 @@ TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTim
   EXPECT_EQ(RaycastUi({200, 150}).size(), chain.size());
   chain[kDepth / 2]->GetComponent<CanvasGroup>()->blocksRaycasts = false;
   EXPECT_EQ(RaycastUi({200, 150}).size(), kDepth / 2);
+}
+
+// Each node that the pointer entered or left used to be looked for in the whole list of the other's nodes, so that
+// moving between two nodes this deep took minutes.
+TEST_F(DeepGroups, APointerEntersAndLeavesDeepNodesInTimeInProportionToTheirDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  for (Node* link : chain) FillParent(*link->rect());
+  Node& other = CreateWidgetNode("other", *root);
+  FillParent(*other.rect());
+  Node &bottom = *chain.back(), &parent = *chain[kDepth - 1], &middle = *chain[kDepth / 2];
+  parent.AddComponent<Image>();
+  bottom.AddComponent<Image>();
+  bottom.rect()->SetSizeDelta({-300, -200});
+  std::vector<std::string> seen;
+  for (const auto& [node, name] : {std::pair<Node*, std::string>{&bottom, "bottom"},
+                                   {&parent, "parent"},
+                                   {&middle, "middle"},
+                                   {chain[0], "top"},
+                                   {&other, "other"}}) {
+    auto& trigger = node->AddComponent<EventTrigger>();
+    trigger.On(EventTrigger::Kind::PointerEnter).Add([&seen, name](UiEvent&) { seen.push_back("enter " + name); });
+    trigger.On(EventTrigger::Kind::PointerExit).Add([&seen, name](UiEvent&) { seen.push_back("exit " + name); });
+  }
+  constexpr Vector2 kMiddle{200, 150}, kCorner{10, 10};
+  const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+      {[&] { testing_support::TouchAt(kMiddle); }, {"enter bottom", "enter parent", "enter middle", "enter top"}},
+      {[&] { testing_support::TouchAt(kCorner); }, {"exit bottom"}},
+      // The lower half of the chain is taken to another node while the pointer is over it.
+      {[&] {
+         middle.SetParent(&other);
+         testing_support::TouchAt(kMiddle);
+       },
+       {"exit top", "enter bottom", "enter other"}},
+      {[&] { testing_support::Lift(); }, {"exit bottom", "exit parent", "exit middle", "exit other"}},
+  };
+  for (const auto& [step, expected] : steps) {
+    step();
+    EXPECT_EQ(std::exchange(seen, {}), expected);
+  }
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {
