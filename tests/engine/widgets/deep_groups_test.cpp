@@ -162,7 +162,7 @@ TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTim
 }
 
 // Each node that the pointer entered or left used to be looked for in the whole list of the other's nodes, so that
-// moving between two nodes this deep took minutes.
+// each move between two nodes this deep took half a minute, and these took more than ten.
 TEST_F(DeepGroups, APointerEntersAndLeavesDeepNodesInTimeInProportionToTheirDepth) {
   constexpr int kDepth = 100'000;
   const std::vector<Node*> chain = Chain(kDepth);
@@ -184,8 +184,18 @@ TEST_F(DeepGroups, APointerEntersAndLeavesDeepNodesInTimeInProportionToTheirDept
     trigger.On(EventTrigger::Kind::PointerExit).Add([&seen, name](UiEvent&) { seen.push_back("exit " + name); });
   }
   constexpr Vector2 kMiddle{200, 150}, kCorner{10, 10};
+  constexpr int kTrips = 30;
+  std::vector<std::string> trips;
+  for (int trip = 0; trip < kTrips; ++trip) trips.insert(trips.end(), {"exit bottom", "enter bottom"});
   const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
       {[&] { testing_support::TouchAt(kMiddle); }, {"enter bottom", "enter parent", "enter middle", "enter top"}},
+      {[&] {
+         for (int trip = 0; trip < kTrips; ++trip) {
+           testing_support::TouchAt(kCorner);
+           testing_support::TouchAt(kMiddle);
+         }
+       },
+       trips},
       {[&] { testing_support::TouchAt(kCorner); }, {"exit bottom"}},
       // The lower half of the chain is taken to another node while the pointer is over it.
       {[&] {
