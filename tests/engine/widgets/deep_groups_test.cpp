@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/controls/scroller.h"
 #include "engine/widgets/events/event_trigger.h"
 #include "engine/widgets/events/raycaster.h"
 #include "engine/widgets/graphics/image.h"
@@ -209,6 +210,36 @@ TEST_F(DeepGroups, APointerEntersAndLeavesDeepNodesInTimeInProportionToTheirDept
     step();
     EXPECT_EQ(std::exchange(seen, {}), expected);
   }
+}
+
+// Each scroller used to measure its content by walking up from it to the view, so that scrollers on every level of a
+// chain, all scrolling what lies at its bottom, took minutes a frame.
+TEST_F(DeepGroups, AChainWithAScrollerOnEachLevelIsMeasuredInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  for (Node* link : chain) FillParent(*link->rect());
+  UiRect& bottom = *chain.back()->rect();
+  bottom.SetSizeDelta({400, 300});
+  std::vector<ScrollView*> scrollers;
+  for (Node* link : chain) {
+    if (link == &bottom.node()) break;
+    scrollers.push_back(&link->AddComponent<ScrollView>());
+    scrollers.back()->content = bottom;
+    scrollers.back()->movementType = Scroller::MovementType::Unrestricted;
+  }
+  Step(2);
+  const auto at = [&](Vector2 position) {
+    return std::ranges::all_of(scrollers,
+                               [&](ScrollView* scroller) { return scroller->normalizedPosition() == position; });
+  };
+  EXPECT_TRUE(at({0.5f, 0.5f}));
+  // A move of the content, or of a level in between, is measured by every scroller.
+  scrollers[kDepth / 2]->SetNormalizedPositions({0, 1});
+  EXPECT_TRUE(at({0, 1}));
+  chain[kDepth / 2]->rect()->SetAnchoredPosition({-100, 0});
+  Step();
+  EXPECT_EQ(scrollers[kDepth / 2 - 1]->normalizedPosition(), (Vector2{0.25f, 1}));
+  EXPECT_EQ(scrollers[kDepth / 2]->normalizedPosition(), (Vector2{0, 1}));
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {
