@@ -44,14 +44,14 @@ void Pointer::Hover(const Ref<Node>& node) {
   for (Ref<Node> link = node; link; link = link->parent()) chain.push_back(link);
   const std::vector<Ref<Node>> before = std::exchange(hovered_, chain);
   const auto shared = std::ranges::mismatch(before | std::views::reverse, chain | std::views::reverse);
-  const std::span<const Ref<Node>> left(before.begin(), shared.in1.base());
-  const std::span<const Ref<Node>> entered(chain.begin(), shared.in2.base());
-  const std::unordered_set<const Node*> stays = Addresses(entered), stayed = Addresses(left);
-  for (const Ref<Node>& leaving : left) {
-    if (!stays.contains(leaving.get())) Send(leaving, &PointerExitHandler::OnPointerExit, *event_);
+  const std::span<const Ref<Node>> oldBelow(before.begin(), shared.in1.base());
+  const std::span<const Ref<Node>> newBelow(chain.begin(), shared.in2.base());
+  const std::unordered_set<const Node*> inNew = Addresses(newBelow), inOld = Addresses(oldBelow);
+  for (const Ref<Node>& left : oldBelow) {
+    if (!inNew.contains(left.get())) Send(left, &PointerExitHandler::OnPointerExit, *event_);
   }
-  for (const Ref<Node>& entering : entered) {
-    if (!stayed.contains(entering.get())) Send(entering, &PointerEnterHandler::OnPointerEnter, *event_);
+  for (const Ref<Node>& entered : newBelow) {
+    if (!inOld.contains(entered.get())) Send(entered, &PointerEnterHandler::OnPointerEnter, *event_);
   }
 }
 
