@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/controls/scroller.h"
+#include "engine/widgets/events/event_trigger.h"
 #include "engine/widgets/events/raycaster.h"
 #include "engine/widgets/graphics/image.h"
+#include "support/gestures.h"
 #include "widget_test.h"
 
 namespace engine {
@@ -155,6 +160,86 @@ TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTim
   EXPECT_EQ(RaycastUi({200, 150}).size(), chain.size());
   chain[kDepth / 2]->GetComponent<CanvasGroup>()->blocksRaycasts = false;
   EXPECT_EQ(RaycastUi({200, 150}).size(), kDepth / 2);
+}
+
+// Each node that the pointer entered or left used to be looked for in the whole list of the other's nodes, so that
+// each move between two nodes this deep took half a minute, and these took more than ten.
+TEST_F(DeepGroups, APointerEntersAndLeavesDeepNodesInTimeInProportionToTheirDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  for (Node* link : chain) FillParent(*link->rect());
+  Node& other = CreateWidgetNode("other", *root);
+  FillParent(*other.rect());
+  Node &bottom = *chain.back(), &parent = *chain[kDepth - 1], &middle = *chain[kDepth / 2];
+  parent.AddComponent<Image>();
+  bottom.AddComponent<Image>();
+  bottom.rect()->SetSizeDelta({-300, -200});
+  std::vector<std::string> seen;
+  for (const auto& [node, name] : {std::pair<Node*, std::string>{&bottom, "bottom"},
+                                   {&parent, "parent"},
+                                   {&middle, "middle"},
+                                   {chain[0], "top"},
+                                   {&other, "other"}}) {
+    auto& trigger = node->AddComponent<EventTrigger>();
+    trigger.On(EventTrigger::Kind::PointerEnter).Add([&seen, name](UiEvent&) { seen.push_back("enter " + name); });
+    trigger.On(EventTrigger::Kind::PointerExit).Add([&seen, name](UiEvent&) { seen.push_back("exit " + name); });
+  }
+  constexpr Vector2 kMiddle{200, 150}, kCorner{10, 10};
+  constexpr int kTrips = 30;
+  std::vector<std::string> trips;
+  for (int trip = 0; trip < kTrips; ++trip) trips.insert(trips.end(), {"exit bottom", "enter bottom"});
+  const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+      {[&] { testing_support::TouchAt(kMiddle); }, {"enter bottom", "enter parent", "enter middle", "enter top"}},
+      {[&] {
+         for (int trip = 0; trip < kTrips; ++trip) {
+           testing_support::TouchAt(kCorner);
+           testing_support::TouchAt(kMiddle);
+         }
+       },
+       trips},
+      {[&] { testing_support::TouchAt(kCorner); }, {"exit bottom"}},
+      // The lower half of the chain is taken to another node while the pointer is over it.
+      {[&] {
+         middle.SetParent(&other);
+         testing_support::TouchAt(kMiddle);
+       },
+       {"exit top", "enter bottom", "enter other"}},
+      {[&] { testing_support::Lift(); }, {"exit bottom", "exit parent", "exit middle", "exit other"}},
+  };
+  for (const auto& [step, expected] : steps) {
+    step();
+    EXPECT_EQ(std::exchange(seen, {}), expected);
+  }
+}
+
+// Each scroller used to measure its content by walking up from it to the view, so that scrollers on every level of a
+// chain, all scrolling what lies at its bottom, took minutes a frame.
+TEST_F(DeepGroups, AChainWithAScrollerOnEachLevelIsMeasuredInTimeInProportionToItsDepth) {
+  constexpr int kDepth = 100'000;
+  const std::vector<Node*> chain = Chain(kDepth);
+  for (Node* link : chain) FillParent(*link->rect());
+  UiRect& bottom = *chain.back()->rect();
+  bottom.SetSizeDelta({400, 300});
+  std::vector<ScrollView*> scrollers;
+  for (Node* link : chain) {
+    if (link == &bottom.node()) break;
+    scrollers.push_back(&link->AddComponent<ScrollView>());
+    scrollers.back()->content = bottom;
+    scrollers.back()->movementType = Scroller::MovementType::Unrestricted;
+  }
+  Step(2);
+  const auto at = [&](Vector2 position) {
+    return std::ranges::all_of(scrollers,
+                               [&](ScrollView* scroller) { return scroller->normalizedPosition() == position; });
+  };
+  EXPECT_TRUE(at({0.5f, 0.5f}));
+  // A move of the content, or of a level in between, is measured by every scroller.
+  scrollers[kDepth / 2]->SetNormalizedPositions({0, 1});
+  EXPECT_TRUE(at({0, 1}));
+  chain[kDepth / 2]->rect()->SetAnchoredPosition({-100, 0});
+  Step();
+  EXPECT_EQ(scrollers[kDepth / 2 - 1]->normalizedPosition(), (Vector2{0.25f, 1}));
+  EXPECT_EQ(scrollers[kDepth / 2]->normalizedPosition(), (Vector2{0, 1}));
 }
 
 TEST_F(DeepGroups, AWidgetStartsWithTheStateOfTheGroupsAboveItWhenTheyStartTogether) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/scope_exit.h"
 #include "engine/widgets/canvas/canvases.h"
+#include "engine/widgets/controls/local_poses.h"
 #include "engine/world/clock.h"
 
 namespace engine {
@@ -69,13 +70,7 @@ void Scroller::MeasureBounds() {
   if (!content) return;
   // Through the local poses where that can be done, since the way through the world rounds, and collapses while a
   // window is scaled to nothing.
-  Matrix4 toView;
-  const Node* node = &content->node();
-  for (; node && node != &view.node(); node = node->parent().get()) {
-    const Transform& pose = node->transform();
-    toView = Matrix4::TRS(pose.localPosition(), pose.localRotation(), pose.localScale()) * toView;
-  }
-  contentBounds_ = TransformRect(node ? toView : view.worldToLocal() * toView, content->rect());
+  contentBounds_ = TransformRect(State<LocalPoses>().Between(content->node(), view.node()), content->rect());
 }
 
 // Content smaller than the view counts as just as large, grown away from its pivot.

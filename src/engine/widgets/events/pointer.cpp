@@ -1,6 +1,9 @@
 #include "engine/widgets/events/pointer.h"
 
 #include <algorithm>
+#include <ranges>
+#include <span>
+#include <unordered_set>
 
 #include "engine/widgets/events/handlers.h"
 #include "engine/widgets/events/raycaster.h"
@@ -11,8 +14,10 @@ namespace {
 
 constexpr float kRepeatClickSeconds = 0.3f;
 
-bool Holds(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
-  return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+std::unordered_set<const Node*> Addresses(std::span<const Ref<Node>> nodes) {
+  std::unordered_set<const Node*> addresses;
+  for (const Ref<Node>& node : nodes) addresses.insert(node.get());
+  return addresses;
 }
 
 }  // namespace
@@ -30,16 +35,23 @@ void Pointer::MoveTo(Vector2 position, Vector2 delta) {
   if (event_->primary()) Hover(event_->hit.node);
 }
 
+// Both lists end with the ancestors that they share, unless the tree has changed in between: only the nodes before
+// those are compared, each with a set of the other list's, so that moving between two deep nodes costs in proportion
+// to the nodes that are entered and left, besides the walk up.
 void Pointer::Hover(const Ref<Node>& node) {
   if (hovered_.empty() ? !node : node && hovered_.front() == node) return;
   std::vector<Ref<Node>> chain;
   for (Ref<Node> link = node; link; link = link->parent()) chain.push_back(link);
   const std::vector<Ref<Node>> before = std::exchange(hovered_, chain);
-  for (const Ref<Node>& left : before) {
-    if (!Holds(chain, left)) Send(left, &PointerExitHandler::OnPointerExit, *event_);
+  const auto shared = std::ranges::mismatch(before | std::views::reverse, chain | std::views::reverse);
+  const std::span<const Ref<Node>> oldBelow(before.begin(), shared.in1.base());
+  const std::span<const Ref<Node>> newBelow(chain.begin(), shared.in2.base());
+  const std::unordered_set<const Node*> inNew = Addresses(newBelow), inOld = Addresses(oldBelow);
+  for (const Ref<Node>& left : oldBelow) {
+    if (!inNew.contains(left.get())) Send(left, &PointerExitHandler::OnPointerExit, *event_);
   }
-  for (const Ref<Node>& entered : chain) {
-    if (!Holds(before, entered)) Send(entered, &PointerEnterHandler::OnPointerEnter, *event_);
+  for (const Ref<Node>& entered : newBelow) {
+    if (!inOld.contains(entered.get())) Send(entered, &PointerEnterHandler::OnPointerEnter, *event_);
   }
 }
 
