@@ -17,15 +17,7 @@
 namespace engine {
 namespace {
 
-class DeepGroups : public WidgetTest {
- protected:
-  /// A node below the root and `depth` more, each below the one before.
-  std::vector<Node*> Chain(int depth) {
-    std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
-    for (int level = 0; level < depth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
-    return chain;
-  }
-};
+using DeepGroups = WidgetTest;
 
 // Each group used to look through all below it as it started, so that this many took minutes.
 TEST_F(DeepGroups, AChainWithAGroupOnEachLevelIsCopiedInTimeInProportionToItsDepth) {

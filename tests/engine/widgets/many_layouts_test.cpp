@@ -80,9 +80,8 @@ TEST_F(ManyLayouts, ManyGraphicsOnOneNodeAreBuiltAtAConstantCostEachWithTheNodes
 // These used to lay out and sort by depth one level a call deeper each, until the stack ran out.
 TEST_F(ManyLayouts, AChainWithALayoutOnEachLevelIsLaidOutInTimeInProportionToItsDepth) {
   constexpr int kDepth = 100'000;
-  Node& top = CreateWidgetNode("top", *root);
-  std::vector<Node*> chain{&top};
-  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  const std::vector<Node*> chain = Chain(kDepth);
+  Node& top = *chain.front();
   for (Node* link : chain) link->AddComponent<GridLayout>().SetCellSize({40, 20});
   Step();
   EXPECT_EQ(chain.back()->rect()->rect().size(), Vector2(40, 20));
@@ -98,9 +97,8 @@ TEST_F(ManyLayouts, AChainWithALayoutOnEachLevelIsLaidOutInTimeInProportionToIts
 // These used to measure each level with a call a level deeper, and each again for every level above it.
 TEST_F(ManyLayouts, AChainOfRowsAndColumnsIsMeasuredInTimeInProportionToItsDepth) {
   constexpr int kDepth = 100'000;
-  Node& top = CreateWidgetNode("top", *root);
-  std::vector<Node*> chain{&top};
-  for (int level = 0; level < kDepth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+  const std::vector<Node*> chain = Chain(kDepth);
+  Node& top = *chain.front();
   // Each row pads its left by a unit, and each column its top.
   for (int level = 0; level < kDepth; ++level) {
     if (level % 2 == 0) {

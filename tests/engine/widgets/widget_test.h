@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/device/screen.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/widget.h"
@@ -15,6 +17,13 @@ class WidgetTest : public testing_support::WorldTest {
     State<Screen>() = {400, 300};
     root = Spawn(R"({"name": "Root", "rect": {}, "components": [{"type": "Canvas"}, {"type": "UiRaycaster"}]})");
     Step();
+  }
+
+  /// A node below the root and `depth` more, each below the one before.
+  std::vector<Node*> Chain(int depth) {
+    std::vector<Node*> chain{&CreateWidgetNode("top", *root)};
+    for (int level = 0; level < depth; ++level) chain.push_back(&CreateWidgetNode("link", *chain.back()));
+    return chain;
   }
 
   /// Puts an instance of the template on the canvas, and lays it out.

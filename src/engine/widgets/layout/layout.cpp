@@ -97,7 +97,7 @@ LayoutSizes Measure(const Node& node, int axis) { return State<Layouts>().Measur
 LayoutSizes Layouts::Measure(const Node& top, int axis) {
   const World& world = World::Current();
   if (measuredShape_ != world.shapeChanges() || measuredLastId_ != world.lastInstanceId()) {
-    for (auto& measured : measured_) measured.clear();
+    ForgetAllMeasures();
     measuredShape_ = world.shapeChanges();
     measuredLastId_ = world.lastInstanceId();
   }
@@ -107,7 +107,7 @@ LayoutSizes Layouts::Measure(const Node& top, int axis) {
   ++measuring_;
   const ScopeExit done([this] {
     if (--measuring_ == 0 && applying_ == 0) {
-      for (auto& each : measured_) each.clear();
+      ForgetAllMeasures();
     }
   });
   struct Visit {
@@ -141,6 +141,13 @@ void Layouts::ForgetMeasures(const Node& node) {
     measured.erase(&node);
     for (const Node* at = node.parent().get(); at && measured.erase(at) > 0; at = at->parent().get()) {
     }
+  }
+}
+
+// Clearing a map costs its room, which a deep tree once measured leaves large: only the maps that hold anything are.
+void Layouts::ForgetAllMeasures() {
+  for (auto& measured : measured_) {
+    if (!measured.empty()) measured.clear();
   }
 }
 
@@ -224,7 +231,7 @@ void Layouts::Apply(Node& top, int axis) {
   ++applying_;
   const ScopeExit done([this] {
     if (--applying_ == 0 && measuring_ == 0) {
-      for (auto& measured : measured_) measured.clear();
+      ForgetAllMeasures();
     }
   });
   ApplyOwn(top, axis);

@@ -92,6 +92,7 @@ class Layouts {
   void RunRound();
   /// Forgets what was measured of the node and of those above it that may have measured it.
   void ForgetMeasures(const Node& node);
+  void ForgetAllMeasures();
 
   struct Mark {
     Ref<Node> node;
