@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,5 +155,30 @@ void PutSiblingsFirst(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PutSiblingsFirst)->Apply(bench::Counts);
+
+/// The floor under the benchmarks of nodes above: as many blocks as a node, its Transform and its Part take are
+/// made in their order, and the timed part only writes to each in that order and gives it back. What this costs for
+/// a hundred times as many is what the machine's memory alone makes of that much room.
+void TouchAndFreeBlocksOfNodes(benchmark::State& state) {
+  constexpr std::size_t sizes[] = {sizeof(engine::Node), sizeof(engine::Transform), sizeof(Part)};
+  constexpr std::size_t last = std::min({sizes[0], sizes[1], sizes[2]}) - 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<unsigned char*> blocks;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      for (const std::size_t size : sizes) blocks.push_back(new unsigned char[size]);
+    }
+    if (bench::FromEmptyCaches(state)) bench::EvictCaches();
+    state.ResumeTiming();
+    for (unsigned char* block : blocks) {
+      block[0] = 1;
+      block[last] = 1;
+      benchmark::DoNotOptimize(block);
+      delete[] block;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(TouchAndFreeBlocksOfNodes)->Apply(bench::Counts);
 
 }  // namespace

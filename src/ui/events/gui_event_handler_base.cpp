@@ -227,8 +227,9 @@ void GuiEventHandlerBase::RemoveListener(const Ref<Node>& target, GuiEventType t
   if (!target) return;
   const Ref<GuiEventHandlerBase> relay = target->GetComponent<GuiEventHandlerBase>();
   Listeners& maps = Maps();
-  if (!relay || !maps.functions.contains(f.identity())) return;
+  if (!relay) return;
 
+  // Each attachment keeps its listener among the known functions, so finding the attachment is the one look needed.
   const auto attached = maps.attached.find({target->lifetime().key(), type, f.identity()});
   if (attached == maps.attached.end()) return;
   const Adapter adapter = attached->second.adapter;
