@@ -18,7 +18,7 @@ void bench::EvictCaches() {
 }
 
 void bench::Counts(benchmark::internal::Benchmark* benchmark) {
-  benchmark->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+  benchmark->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Args({1000000, 0})->Unit(benchmark::kMillisecond);
 }
 
 void bench::EmptyCachesIfAsked(benchmark::State& state) {

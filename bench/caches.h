@@ -11,7 +11,8 @@ void EvictCaches();
 /// The counts of a benchmark of many things, 1,000, 10,000 and 100,000, each run twice: with what it made beforehand
 /// still in the caches as it happens to be (`/0`), and with the caches emptied before each timed round (`/1`). At a
 /// thousand items all of them otherwise stay in the nearest caches and at a hundred thousand few do; from empty
-/// caches each count pays for items that are not at hand, and their ratio is the work's own.
+/// caches each count pays for items that are not at hand, and their ratio is the work's own. A million more, warm,
+/// shows what a tenfold costs once none of them is at hand either way.
 void Counts(benchmark::internal::Benchmark* benchmark);
 
 /// Whether this run of a benchmark that `Counts` sets up starts each timed round from empty caches.
