@@ -103,9 +103,8 @@ TEST_F(DeepGroups, GroupsAddedAndChangedFromTheTopDownOfAnActiveChainTellTheWidg
 TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDepth) {
   constexpr int kDepth = 100'000;
   const std::vector<Node*> chain = Chain(kDepth);
-  std::vector<Canvas*> canvases;
+  const std::vector<Canvas*> canvases = AddToEach<Canvas>(chain);
   for (Node* link : chain) {
-    canvases.push_back(&link->AddComponent<Canvas>());
     link->AddComponent<Image>();
     link->rect()->SetSizeDelta({1, 1});
   }
@@ -135,15 +134,14 @@ TEST_F(DeepGroups, AChainWithACanvasOnEachLevelIsDrawnInTimeInProportionToItsDep
 TEST_F(DeepGroups, AChainWithASortedCanvasAndAGroupOnEachLevelIsDrawnAndHitInTimeInProportionToItsDepth) {
   constexpr int kDepth = 20'000;
   const std::vector<Node*> chain = Chain(kDepth);
-  std::vector<Canvas*> canvases;
+  const std::vector<Canvas*> canvases = AddToEach<Canvas>(chain);
+  for (Canvas* canvas : canvases) canvas->overrideSorting = true;
   for (Node* link : chain) {
-    canvases.push_back(&link->AddComponent<Canvas>());
-    canvases.back()->overrideSorting = true;
     link->AddComponent<CanvasGroup>();
     link->AddComponent<Image>();
     FillParent(*link->rect());
   }
-  for (Canvas* canvas : canvases) canvas->node().AddComponent<UiRaycaster>();
+  AddToEach<UiRaycaster>(chain);
   // Small, so that drawing them all is quick.
   chain[0]->rect()->SetSizeDelta({-380, -280});
   chain[1]->GetComponent<CanvasGroup>()->alpha = 0.5f;
@@ -212,12 +210,10 @@ TEST_F(DeepGroups, AChainWithAScrollerOnEachLevelIsMeasuredInTimeInProportionToI
   for (Node* link : chain) FillParent(*link->rect());
   UiRect& bottom = *chain.back()->rect();
   bottom.SetSizeDelta({400, 300});
-  std::vector<ScrollView*> scrollers;
-  for (Node* link : chain) {
-    if (link == &bottom.node()) break;
-    scrollers.push_back(&link->AddComponent<ScrollView>());
-    scrollers.back()->content = bottom;
-    scrollers.back()->movementType = Scroller::MovementType::Unrestricted;
+  const std::vector<ScrollView*> scrollers = AddToEach<ScrollView>({chain.begin(), chain.end() - 1});
+  for (ScrollView* scroller : scrollers) {
+    scroller->content = bottom;
+    scroller->movementType = Scroller::MovementType::Unrestricted;
   }
   Step(2);
   const auto at = [&](Vector2 position) {

@@ -26,6 +26,14 @@ class WidgetTest : public testing_support::WorldTest {
     return chain;
   }
 
+  /// A component of this kind added to each node, in their order.
+  template <class T>
+  static std::vector<T*> AddToEach(const std::vector<Node*>& nodes) {
+    std::vector<T*> added;
+    for (Node* node : nodes) added.push_back(&node->AddComponent<T>());
+    return added;
+  }
+
   /// Puts an instance of the template on the canvas, and lays it out.
   Node& Show(std::string_view json) {
     Node& node = Instantiate(*LoadTemplate(json), root);
