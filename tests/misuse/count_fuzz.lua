@@ -177,6 +177,15 @@ local kinds = {
    add = function(_, _, parent) local n = Engine.Node.New("child"); n:SetParent(parent); return n end,
    remove = function(n, parent) destroy(parent.transform:GetChild(n.transform.siblingIndex).node) end,
    live = function(parent) return #parent.children end},
+  -- Each new one goes to a place among those before it, most often in the middle.
+  {name = "siblings put anywhere", setup = function() return node("parent") end,
+   add = function(i, _, parent)
+     local n = Engine.Node.New("child")
+     n:SetParent(parent)
+     n.transform.siblingIndex = random(0, i - 1)
+     return n
+   end,
+   remove = destroy, live = function(parent) return #parent.children end},
   {name = "copies", setup = function()
      local original = node("original", "UiRect", "Image")
      node("inside", "UiRect"):SetParent(original)

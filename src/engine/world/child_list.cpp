@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <utility>
 
 #include "engine/world/node.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Fewer holes than this are left to wait for a read of the whole list.
 constexpr std::size_t kFewHoles = 16;
+/// The narrowest stretch of slots that a node put in the middle may spread out.
+constexpr std::size_t kLeaf = 16;
 
 }  // namespace
 
@@ -44,10 +47,61 @@ void ChildList::Insert(std::size_t index, Node& node) {
     ++count_;
     return;
   }
-  Compact(first_);
-  slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + index), &node);
+  const std::size_t next = holes_ == 0 ? first_ + index : SlotAt(index);
+  if (slots_[next - 1]) {
+    MakeRoomBefore(next, node);
+  } else {
+    Place(next - 1, &node);
+    --holes_;
+  }
   ++count_;
-  for (std::size_t slot = first_ + index; slot < slots_.size(); ++slot) slots_[slot]->listSlot_ = slot;
+}
+
+void ChildList::MakeRoomBefore(std::size_t next, Node& node) {
+  // The narrowest stretch of slots around `next`, aligned to its width, that its nodes and this one fill no more
+  // than its level allows: all of a stretch of kLeaf, down to three quarters of the whole list. Spread out there,
+  // every stretch within has room again for a share of its width, so that a node put anywhere moves a logarithm's
+  // square of others in the long run.
+  const std::size_t end = slots_.size();
+  const std::size_t top = LevelOf(std::max(2 * kLeaf, std::bit_ceil(end)));
+  for (std::size_t width = kLeaf;; width *= 2) {
+    const std::size_t base = next & ~(width - 1);
+    const std::size_t from = std::max(first_, base);
+    const std::size_t to = std::min(end, base + width);
+    const std::size_t nodes = CountBefore(to) - CountBefore(from) + 1;
+    const std::size_t level = std::min(LevelOf(width), top);
+    if (4 * top * nodes <= (4 * top - level) * (to - from)) {
+      Spread(from, to, next, node);
+      return Recount(base, width);
+    }
+    if (from == first_ && to == end) {
+      // The whole list is too full: it grows by a third of its nodes, all spread out anew.
+      counts_.clear();
+      slots_.resize(first_ + (4 * nodes + 2) / 3, nullptr);
+      return Spread(first_, slots_.size(), next, node);
+    }
+  }
+}
+
+std::size_t ChildList::LevelOf(std::size_t width) {
+  return static_cast<std::size_t>(std::countr_zero(width) - std::countr_zero(kLeaf));
+}
+
+void ChildList::Spread(std::size_t from, std::size_t to, std::size_t next, Node& node) {
+  std::vector<Node*> moving;
+  for (std::size_t slot = from; slot < to; ++slot) {
+    if (slot == next) moving.push_back(&node);
+    if (!slots_[slot]) continue;
+    moving.push_back(std::exchange(slots_[slot], nullptr));
+  }
+  // The first and the last slot of the stretch hold a node, so that the list's own first and last stay filled.
+  const std::size_t last = moving.size() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const std::size_t slot = from + i * (to - from - 1) / last;
+    slots_[slot] = moving[i];
+    moving[i]->listSlot_ = slot;
+  }
+  holes_ = slots_.size() - first_ - count_ - 1;
 }
 
 void ChildList::Remove(const Node& node) {
@@ -121,11 +175,25 @@ void ChildList::TrimEnds() const {
 }
 
 void ChildList::BuildCounts() const {
-  counts_.assign(slots_.size(), 0);
-  for (std::size_t number = 1; number <= slots_.size(); ++number) {
+  counts_.resize(slots_.size());
+  SumStretches(1, slots_.size());
+}
+
+void ChildList::Recount(std::size_t base, std::size_t width) const {
+  // The stretches within it are summed anew from its slots. Those that hold it whole, since it is aligned to its
+  // width, have the one node more.
+  const std::size_t end = base + width;
+  SumStretches(base + 1, std::min(end - 1, counts_.size()));
+  for (std::size_t number = end; number <= counts_.size(); number += number & (~number + 1)) ++counts_[number - 1];
+}
+
+void ChildList::SumStretches(std::size_t low, std::size_t high) const {
+  std::fill(counts_.begin() + static_cast<std::ptrdiff_t>(low - 1), counts_.begin() + static_cast<std::ptrdiff_t>(high),
+            0);
+  for (std::size_t number = low; number <= high; ++number) {
     counts_[number - 1] += slots_[number - 1] != nullptr;
     const std::size_t above = number + (number & (~number + 1));
-    if (above <= slots_.size()) counts_[above - 1] += counts_[number - 1];
+    if (above <= high) counts_[above - 1] += counts_[number - 1];
   }
 }
 

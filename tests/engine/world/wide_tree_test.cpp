@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <unordered_map>
 
 #include "support/world_test.h"
@@ -128,6 +130,23 @@ const Shape kShapes[] = {
        for (const int place : Count(kWidth / 4, kWidth / 4 + (kWidth - kWidth / 4) / 2)) staying.push_back(place);
        return staying;
      }},
+    {"RiffledIntoTheMiddle",
+     [](Siblings& s) {
+       // The second half goes between the children of the first, each a place further on: every move lands in the
+       // middle of the list, where closing it up moved all the children behind.
+       for (int i = 0; i < kWidth / 2; ++i) s.children[kWidth / 2 + i]->SetSiblingIndex(2 * i + 1);
+     },
+     [] {
+       std::vector<int> riffled;
+       for (int i = 0; i < kWidth / 2; ++i) riffled.insert(riffled.end(), {i, kWidth / 2 + i});
+       return riffled;
+     }},
+    {"PutSecondFromTheLast",
+     [](Siblings& s) {
+       // Each goes to one place, and all that come after it move on a place there.
+       for (int i = kWidth - 1; i > 0; --i) s.children[i]->SetSiblingIndex(1);
+     },
+     [] { return Count(0, kWidth); }},
     {"PutFirstWhileOthersAreDestroyed",
      [](Siblings& s) {
        for (int i = 0; i < kWidth; i += 2) {
@@ -174,6 +193,56 @@ TEST_P(WideTree, ChildrenAreTakenOutAndPutInPlaceInTimeInProportionToTheirNumber
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WideTree, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& shape) { return shape.param.name; });
+
+using SiblingOrder = testing_support::WorldTest;
+
+/// Children moved to random places, to either end, and taken away while others come, each step checked against a
+/// plain list of them.
+TEST_F(SiblingOrder, RandomMovesKeepTheOrderThatAPlainListKeeps) {
+  std::mt19937 random(31);
+  const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+  Node& parent = Node::Create("parent");
+  Node& other = Node::Create("other");
+  std::vector<Node*> expected;
+  const auto add = [&] {
+    Node& child = Node::Create("child");
+    child.SetParent(&parent);
+    expected.push_back(&child);
+  };
+  for (int i = 0; i < 3'000; ++i) add();
+
+  for (int step = 0; step < 60'000; ++step) {
+    const std::size_t from = pick(expected.size());
+    Node* const moved = expected[from];
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+    switch (pick(8)) {
+      case 0:
+        pick(2) ? DestroyImmediate(moved) : moved->SetParent(&other);
+        add();
+        break;
+      case 1:
+        moved->SetAsFirstSibling();
+        expected.insert(expected.begin(), moved);
+        break;
+      case 2:
+        moved->SetAsLastSibling();
+        expected.push_back(moved);
+        break;
+      default: {
+        const std::size_t to = pick(expected.size() + 1);
+        moved->SetSiblingIndex(static_cast<int>(to));
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
+      }
+    }
+    const std::size_t watched = pick(expected.size());
+    ASSERT_EQ(expected[watched]->siblingIndex(), static_cast<int>(watched)) << "step " << step;
+    ASSERT_EQ(&parent.GetChild(static_cast<int>(watched)), expected[watched]) << "step " << step;
+    if (step % 997 == 0) {
+      ASSERT_TRUE(std::ranges::equal(parent.children(), expected)) << "step " << step;
+    }
+  }
+  EXPECT_TRUE(std::ranges::equal(parent.children(), expected));
+}
 
 int destroyedAtTheEnd = 0;
 
