@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,8 +138,8 @@ void DestroySiblingsOneByOne(benchmark::State& state) {
 }
 BENCHMARK(DestroySiblingsOneByOne)->Apply(bench::Counts);
 
-/// Each of this many children of one node is put first in turn, which reverses their order.
-void PutSiblingsFirst(benchmark::State& state) {
+/// Each of the children that the benchmark's count gives `parent` is moved in turn by `move`.
+void MoveSiblings(benchmark::State& state, const std::function<void(Node& child, int count)>& move) {
   World world;
   Node& parent = Node::Create("parent");
   std::vector<Node*> children;
@@ -147,14 +148,26 @@ void PutSiblingsFirst(benchmark::State& state) {
     child.SetParent(&parent, Keep::LocalPose);
     children.push_back(&child);
   }
+  const int count = static_cast<int>(children.size());
   for (auto _ : state) {
     bench::EmptyCachesIfAsked(state);
-    for (Node* child : children) child->SetAsFirstSibling();
+    for (Node* child : children) move(*child, count);
     benchmark::DoNotOptimize(parent.GetChild(0));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+/// Each of this many children of one node is put first in turn, which reverses their order.
+void PutSiblingsFirst(benchmark::State& state) {
+  MoveSiblings(state, [](Node& child, int) { child.SetAsFirstSibling(); });
+}
 BENCHMARK(PutSiblingsFirst)->Apply(bench::Counts);
+
+/// Each of this many children of one node is put in the middle of them in turn.
+void PutSiblingsInTheMiddle(benchmark::State& state) {
+  MoveSiblings(state, [](Node& child, int count) { child.SetSiblingIndex(count / 2); });
+}
+BENCHMARK(PutSiblingsInTheMiddle)->Apply(bench::Counts);
 
 /// The floor under the benchmarks of nodes above: as many blocks as a node, its Transform and its Part take are
 /// made in their order, and the timed part only writes to each in that order and gives it back. What this costs for

@@ -88,18 +88,22 @@ std::size_t ChildList::LevelOf(std::size_t width) {
 }
 
 void ChildList::Spread(std::size_t from, std::size_t to, std::size_t next, Node& node) {
-  std::vector<Node*> moving;
+  // In place: the nodes first close up at the start of the stretch, then move out to their slots from the last on,
+  // each to a slot at or after the one it is read from, so that none is written over before it is read.
+  std::size_t closed = from;
+  std::size_t before = 0;  // The nodes that come before the new one.
   for (std::size_t slot = from; slot < to; ++slot) {
-    if (slot == next) moving.push_back(&node);
-    if (!slots_[slot]) continue;
-    moving.push_back(std::exchange(slots_[slot], nullptr));
+    if (slot == next) before = closed - from;
+    if (slots_[slot]) slots_[closed++] = std::exchange(slots_[slot], nullptr);
   }
   // The first and the last slot of the stretch hold a node, so that the list's own first and last stay filled.
-  const std::size_t last = moving.size() - 1;
-  for (std::size_t i = 0; i <= last; ++i) {
+  const std::size_t last = closed - from;
+  for (std::size_t i = last + 1; i-- > 0;) {
+    Node* moved = &node;
+    if (i != before) moved = std::exchange(slots_[from + (i < before ? i : i - 1)], nullptr);
     const std::size_t slot = from + i * (to - from - 1) / last;
-    slots_[slot] = moving[i];
-    moving[i]->listSlot_ = slot;
+    slots_[slot] = moved;
+    moved->listSlot_ = slot;
   }
   holes_ = slots_.size() - first_ - count_ - 1;
 }
