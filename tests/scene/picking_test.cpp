@@ -77,6 +77,26 @@ TEST_F(PickingTest, AFingerThatMovedOrAnotherFingerOrNoLayerPicksNothing) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PickingTest, ManyTargetsAreAddedAtAConstantCostEachAndThoseDestroyedAreLetGo) {
+  // Each addition used to look through all the callbacks before it for those of destroyed nodes.
+  constexpr int kTargets = 200'000;
+  const auto token = std::make_shared<int>();
+  std::vector<Ref<Node>> targets;
+  for (int i = 0; i < kTargets; ++i) {
+    targets.emplace_back(&Node::Create("target"));
+    pick->AddTouchCallback(*targets.back(), [token](Node&) {});
+  }
+  EXPECT_EQ(token.use_count(), kTargets + 1);
+  for (const Ref<Node>& target : targets) DestroyImmediate(target);
+  for (int i = 0; i < kTargets; ++i) pick->AddTouchCallback(Node::Create("later"), [](Node&) {});
+  EXPECT_EQ(token.use_count(), 1) << "the callbacks of the destroyed targets are still held";
+
+  int taps = 0;
+  pick->AddTouchCallback(*box, [&](Node&) { ++taps; });
+  Tap(middle);
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(PickingTest, APinchReportsTheChangeOfSpanTimesTheRatio) {
   auto& zoom = Node::Create("Zoom").AddComponent<Gestures::ZoomGesture>();
   std::vector<float> factors;

@@ -24,7 +24,12 @@ void CameraPick::AddRaycastLayerName(std::string_view layerName) {
 }
 
 void CameraPick::AddTouchCallback(Node& target, TouchCallback callback) {
-  std::erase_if(callbacks, [](const auto& entry) { return !entry.first; });
+  // The callbacks of destroyed nodes are let go once the callbacks have grown to twice as many as the last look left,
+  // so that looking costs a constant for each addition.
+  if (callbacks.size() >= nextLook) {
+    std::erase_if(callbacks, [](const auto& entry) { return !entry.first; });
+    nextLook = std::max<std::size_t>(2 * callbacks.size(), 1);
+  }
   callbacks.try_emplace(target, std::move(callback));
 }
 

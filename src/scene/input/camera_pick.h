@@ -23,7 +23,7 @@ class CameraPick : public engine::Component {
   void AddRaycastLayerName(std::string_view layerName);
   void RemoveAllRaycastLayers() { layerMask = 0; }
 
-  /// A node keeps its first callback.
+  /// A node keeps its first callback. Those of destroyed nodes are let go as more are added.
   void AddTouchCallback(engine::Node& target, TouchCallback callback);
   void RemoveTouchCallback(const engine::Ref<engine::Node>& target) { callbacks.erase(target); }
 
@@ -38,6 +38,8 @@ class CameraPick : public engine::Component {
 
   engine::Ref<engine::Camera> camera;
   std::unordered_map<engine::Ref<engine::Node>, TouchCallback, engine::ByIdentity, engine::ByIdentity> callbacks;
+  /// The count of callbacks at which those of destroyed nodes are looked for next.
+  std::size_t nextLook = 0;
   std::vector<int> movedFingers;
   int layerMask = 0;
   int lastFingerId = 0;
