@@ -18,8 +18,9 @@ enum class ClearMode { Sky = 1, Color, Depth, Nothing };
 /// With Depth, blended shaders can read how far away the opaque things behind them are.
 enum class DepthTextureMode { None, Depth };
 
-/// Draws what lies ahead of its node. Each frame the enabled cameras draw in order of `depth`, lowest first, except
-/// that those with a target texture go before those that draw on the screen.
+/// Draws what lies ahead of its node. Each frame the enabled cameras draw in order of `depth`, lowest first, those of
+/// equal depth in the order they were enabled and a depth that is no number last, except that those with a target
+/// texture go before those that draw on the screen.
 ///
 /// Screen points are pixels of the target from its bottom-left corner; viewport points run from 0 to 1 across the
 /// camera's rectangle. The z of both is the distance ahead of the camera.
@@ -88,6 +89,8 @@ class Camera final : public Component {
   std::optional<Matrix4> worldToCamera_;
   std::optional<Matrix4> projection_;
   StableList<Camera>::Membership listed_;
+  friend class Pipeline;
+  std::size_t listedAt_ = 0;  ///< Its place among the enabled cameras when they were last put in order.
 };
 
 /// Beside a Camera and enabled, it gives that camera another sky than the Environment's.

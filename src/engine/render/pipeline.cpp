@@ -1,7 +1,9 @@
 #include "engine/render/pipeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
@@ -94,11 +96,18 @@ RenderTexture& Pipeline::screen() {
 }
 
 void Pipeline::ListCameras(std::vector<Ref<Camera>>& list) {
+  // Those of equal depth in the order they are listed, and a depth that is no number after all others. The place
+  // breaks the ties, so that the sort needs no room of its own and many cameras cost a logarithm each.
   list.clear();
   cameras.ForEach([&](Camera& camera) {
-    const auto later = [&](const Ref<Camera>& other) { return other->depth > camera.depth; };
-    list.emplace(std::ranges::find_if(list, later), camera);
+    camera.listedAt_ = list.size();
+    list.emplace_back(camera);
   });
+  const auto key = [](const Ref<Camera>& camera) {
+    const bool noNumber = std::isnan(camera->depth);
+    return std::tuple(noNumber, noNumber ? 0.f : camera->depth, camera->listedAt_);
+  };
+  std::ranges::sort(list, std::less(), key);
 }
 
 Camera* Pipeline::currentCamera() const { return shot_ ? shot_->camera.get() : nullptr; }

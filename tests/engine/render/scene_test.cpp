@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/lighting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -41,6 +43,35 @@ TEST_F(Scene, BackFacesAndWhatIsOutOfViewAreNotDrawn) {
   Step();
   EXPECT_THAT(At(-2, 0), Looks(Color::Red()));
   EXPECT_THAT(At(2, 0), Looks(Color::Black()));
+}
+
+TEST_F(Scene, CamerasGoInOrderOfDepthThenOfListingWithDepthsThatAreNoNumberLast) {
+  camera->SetEnabled(false);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const float depths[] = {2, kNaN, 1, 2, -kInfinity, -0.f, kInfinity, 1, kNaN, 0};
+  std::vector<const Camera*> made;
+  for (const float depth : depths) {
+    Camera& added = AddCamera();
+    added.depth = depth;
+    made.push_back(&added);
+  }
+  std::vector<const Camera*> listed;
+  for (const Ref<Camera>& each : Camera::All()) listed.push_back(each.get());
+  const std::vector<int> order = {4, 5, 9, 2, 7, 0, 3, 6, 1, 8};
+  ASSERT_EQ(listed.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(listed[i], made[order[i]]) << "place " << i;
+
+  // Each camera used to be placed by looking through those placed before it: with as many of equal depth, minutes.
+  constexpr int kMany = 200'000;
+  std::vector<const Camera*> many;
+  for (int i = 0; i < kMany; ++i) many.push_back(&AddCamera());
+  for (int round = 0; round < 4; ++round) {
+    const std::vector<Ref<Camera>> all = Camera::All();
+    ASSERT_EQ(all.size(), many.size() + order.size());
+    // The depths of the many are 0, after the first three above and before the rest, in the order they were made.
+    for (int i = 0; i < kMany; ++i) ASSERT_EQ(all[3 + i].get(), many[i]) << "round " << round << ", camera " << i;
+  }
 }
 
 TEST_F(Scene, CamerasStackByDepthAndSeeTheirOwnLayers) {
