@@ -77,6 +77,27 @@ TEST_F(TextTest, AQuadTagBecomesAPictureOnItsBoxAndItsGlyphQuadCollapses) {
   }
 }
 
+TEST_F(TextTest, ATextOfManyPicturesIsRebuiltAtAConstantCostForEachAndReplacesADestroyedImage) {
+  // Each picture used to look through the whole pool of images for destroyed ones.
+  constexpr int kPictures = 50'000;
+  std::string text;
+  for (int i = 0; i < kPictures; ++i) text += "<quad name=emoji_coin size=1 width=1 />";
+  Node& node = Show(R"({"name": "Label", "components": [{"type": "TextPic", "fontSize": 20}]})");
+  auto& shown = *node.GetComponent<PictureText>();
+  shown.SetText(text);
+  shown.SetVerticesDirty();
+  ASSERT_EQ(shown.imagesPool().size(), std::size_t{kPictures});
+  const engine::Ref<engine::Image> kept = shown.imagesPool()[kPictures / 2 + 1];
+  DestroyImmediate(&shown.imagesPool()[kPictures / 2]->node());
+  shown.SetVerticesDirty();
+  shown.SetVerticesDirty();
+  ASSERT_EQ(shown.imagesPool().size(), std::size_t{kPictures});
+  for (const engine::Ref<engine::Image>& image : shown.imagesPool()) {
+    ASSERT_TRUE(image && image->enabled() && image->sprite());
+  }
+  EXPECT_EQ(shown.imagesPool()[kPictures / 2], kept) << "the one destroyed went, and those after it moved up";
+}
+
 TEST_F(TextTest, ALinkIsDrawnBlueAndAClickOnItsWordsReportsItsName) {
   for (const std::string type : {"RichText", "TextPic"}) {
     SCOPED_TRACE(type);

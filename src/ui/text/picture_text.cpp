@@ -76,7 +76,12 @@ void PictureText::UpdateQuadImage() {
 }
 
 engine::Image& PictureText::PoolImage(std::size_t count) {
-  std::erase_if(m_ImagesPool, [](const engine::Ref<engine::Image>& image) { return !image; });
+  // The pool is looked through for destroyed images at the first picture of a rebuild, and again only when the image
+  // that a picture is to use has been destroyed since: a look at each picture cost a text of many the square.
+  const bool destroyed = count <= m_ImagesPool.size() && !m_ImagesPool[count - 1];
+  if (count == 1 || destroyed) {
+    std::erase_if(m_ImagesPool, [](const engine::Ref<engine::Image>& image) { return !image; });
+  }
   if (m_ImagesPool.empty()) {
     for (const engine::Ref<engine::Image>& found : node().GetComponentsInChildren<engine::Image>()) {
       if (&found->node() != &node()) m_ImagesPool.push_back(found);
