@@ -21,7 +21,7 @@ void ListBindings() {
 int main(int argc, char** argv) try {
   // What scripts print must show at once, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  engine::KeepLargeBlocksApart();
+  engine::SetUpHeap();
 
   const auto options = player::ParseOptions(argc, argv);
   if (!options) return 0;

@@ -14,4 +14,11 @@ void ReturnFreeMemory() { malloc_trim(0); }
 
 void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
 
+void MergeFreedSmallBlocks() { mallopt(M_MXFAST, 0); }
+
+void SetUpHeap() {
+  KeepLargeBlocksApart();
+  MergeFreedSmallBlocks();
+}
+
 }  // namespace engine
