@@ -250,7 +250,9 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   component->instanceId_ = ++World::Current().lastInstanceId_;
   component->slot_ = static_cast<std::uint32_t>(components_.size());
-  return *components_.emplace_back(std::move(component));
+  Component& attached = *components_.emplace_back(std::move(component));
+  if (components_.size() > 1) ForgetQuiet();
+  return attached;
 }
 
 std::unique_ptr<Component> Node::Detach(Component& component) {
@@ -300,6 +302,7 @@ ChildList& Node::Siblings() const {
 }
 
 void Node::Link(Node* parent) {
+  if (parent && !quiet_) parent->ForgetQuiet();
   parent_ = parent;
   Siblings().PushBack(*this);
   ++World::Current().shapeChanges_;
@@ -346,26 +349,39 @@ void Node::Notify(void (Component::*hook)()) {
 }
 
 void Node::NotifyTree(void (Component::*hook)(), std::uint64_t move) {
-  // Hooks may change the tree, so each level is read again at every step.
+  // Hooks may change the tree, so each level is read again at every step. A quiet tree is passed over, so that taking
+  // a deep chain of bare nodes apart from the top costs a constant a link; one found to be quiet on the way is marked.
   struct Level {
     Ref<Node> node;
     std::size_t next;
+    bool quiet;  ///< The node has only its transform, and so far each child below it has been quiet.
   };
+  if (quiet_) return;
   if (move) movedBy_ = move;
   Notify(hook);
-  std::vector<Level> levels{{*this, 0}};
+  std::vector<Level> levels{{*this, 0, components_.size() == 1}};
   while (!levels.empty()) {
     Level& level = levels.back();
     Node* node = level.node.get();
     if (!node || !node->activeInHierarchy_ || level.next >= node->children_.size()) {
+      // Only a tree walked to its end, with no hook run in it, is known to be quiet.
+      const bool quiet = node && node->activeInHierarchy_ && level.quiet;
+      if (quiet) node->quiet_ = true;
       levels.pop_back();
+      if (!quiet && !levels.empty()) levels.back().quiet = false;
       continue;
     }
     Node& child = *node->children_[level.next++];
+    if (child.quiet_) continue;
     if (move) child.movedBy_ = move;
     child.Notify(hook);
-    levels.push_back({child, 0});
+    levels.push_back({child, 0, child.components_.size() == 1});
   }
+}
+
+void Node::ForgetQuiet() {
+  // Those above a node that is not quiet are not quiet either, so the walk ends at the first.
+  for (Node* node = this; node && node->quiet_; node = node->parent_) node->quiet_ = false;
 }
 
 }  // namespace engine

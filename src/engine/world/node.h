@@ -58,7 +58,8 @@ class Node final : public Object {
   bool turningOn() const;
   /// Differs whenever the node has been turned on again.
   std::uint64_t activeSince() const { return turnedOnBy_; }
-  /// Differs whenever the node, or one above it, has got another parent while it was active.
+  /// Differs whenever the node, or one above it, has got another parent while it was active, unless the node and
+  /// all below it have no component besides their transforms.
   std::uint64_t movedSince() const { return movedBy_; }
 
   /// The tree whose root this node is stays when a scene replaces the others.
@@ -208,8 +209,10 @@ class Node final : public Object {
   void RefreshActive();
   void MarkActive(std::vector<Ref<Component>>& affected);
   void Notify(void (Component::*hook)());
-  /// Marks each node it reaches with `move`, if that is not 0.
+  /// Marks each node it reaches with `move`, if that is not 0. It passes over quiet trees, and learns which are.
   void NotifyTree(void (Component::*hook)(), std::uint64_t move = 0);
+  /// Neither this node nor any above it is quiet any longer.
+  void ForgetQuiet();
 
   Node* parent_ = nullptr;
   ChildList children_;
@@ -222,7 +225,7 @@ class Node final : public Object {
   int layer_ = 0;
   int scene_ = 0;                 ///< That of its root, on every node of a tree.
   std::uint64_t turnedOnBy_ = 0;  ///< The activation that last turned it on.
-  std::uint64_t movedBy_ = 0;     ///< The last move of it or of a node above it, while it was active.
+  std::uint64_t movedBy_ = 0;     ///< The last move of it or of a node above it, while it was active and not quiet.
   // Whether it lies below a node that is being destroyed, as World::TreeMembers last found.
   mutable std::uint64_t placedBy_ = 0;
   mutable bool placedBelow_ = false;
@@ -230,6 +233,9 @@ class Node final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dying_ = false;
+  /// Neither it nor any node below it has a component besides its transform, so that a hook about the tree has no
+  /// one to tell here. Whatever is below a quiet node is quiet too; false only means that it is not known.
+  bool quiet_ = true;
 };
 
 /// Destroys a node with all below it, a component or a resource: at the end of this frame, or of the first frame

@@ -136,6 +136,51 @@ TEST_F(DeepTree, PairsArePutBelowALongChainAndItIsTakenApartFromTheBottomUpInTim
   EXPECT_EQ(deepest.childCount(), kPairs);
 }
 
+TEST_F(DeepTree, ALongChainOfBareNodesIsTakenApartFromTheTopInTimeInProportionToItsLength) {
+  std::vector<Ref<Node>> links{&Node::Create("top")};
+  for (int level = 1; level < kLongChain; ++level) links.emplace_back(&Child("link", *links.back()));
+  // Each link leaves with all below it, as far down as the bottom.
+  for (std::size_t link = 1; link < links.size(); ++link) links[link]->SetParent(nullptr);
+  EXPECT_EQ(world().roots().size(), static_cast<std::size_t>(kLongChain));
+  EXPECT_TRUE(std::ranges::none_of(links, [](const Ref<Node>& link) { return link->childCount() > 0; }));
+}
+
+// A move passes over the trees below it that have no component but their transforms, and remembers them: what is
+// added to them later, or put below them, is told of the next move above all the same.
+TEST_F(DeepTree, WhatComesBelowATreeWithNoOneToTellHearsOfTheNextMoveAbove) {
+  struct Heard : Component {
+    int moves = 0;
+    void OnParentChanged() override { ++moves; }
+  };
+  Node& top = Node::Create("top");
+  Node& elsewhere = Node::Create("elsewhere");
+  Node& a = Child("a", top);
+  Node& c = Child("c", Child("b", a));
+  a.SetParent(&elsewhere);
+  a.SetParent(&top);
+  const Heard& onC = c.AddComponent<Heard>();
+  top.SetParent(&elsewhere);
+  EXPECT_EQ(onC.moves, 1);
+
+  Node& quiet = Child("quiet", Child("bare", top));
+  top.SetParent(nullptr);
+  Node& d = Node::Create("d");
+  Heard& onE = Child("e", d).AddComponent<Heard>();
+  d.SetParent(&quiet);
+  EXPECT_EQ(onE.moves, 1);
+  top.SetParent(&elsewhere);
+  EXPECT_EQ(onC.moves, 3);
+  EXPECT_EQ(onE.moves, 2);
+
+  // One that is gone leaves the tree quiet again, and the one that comes after it is told.
+  DestroyImmediate(&onE);
+  top.SetParent(nullptr);
+  const Heard& again = d.AddComponent<Heard>();
+  top.SetParent(&elsewhere);
+  EXPECT_EQ(again.moves, 1);
+  EXPECT_EQ(onC.moves, 5);
+}
+
 TEST_F(DeepTree, AWorldEndsWithADeepChainAliveAndRunsEveryHook) {
   Chain(Node::Create("top"), kDepth);
   Restart();
