@@ -394,15 +394,17 @@ local function timed(kind, n, orderName, label)
   return seconds, skipped
 end
 
--- With the log set to "scan", each kind at a small and a ten times larger count instead, with the ratio of their
--- times: about 10 where each item costs the same, about 100 where the cost grows with the square.
+-- With the log set to "scan", each kind at a small and a ten times larger count instead, in each order that it can be
+-- taken away in, with the ratio of their times: about 10 where each item costs the same, about 100 where the cost
+-- grows with the square.
 if log == "scan" then
   for _, kind in ipairs(kinds) do pairKinds[#pairKinds + 1] = kind end
   for _, kind in ipairs(pairKinds) do
-    local small, skipped = timed(kind, 2000, "random", "scan")
-    if not skipped and not capped[kind.name] then
-      local large = timed(kind, 20000, "random", "scan")
-      print(("ratio %.1f  %s"):format(large / math.max(small, 1e-3), kind.name))
+    for _, orderName in ipairs(kind.remove and orderNames or {"random"}) do
+      local small, skipped = timed(kind, 2000, orderName, "scan")
+      if skipped or capped[kind.name] then break end
+      local large = timed(kind, 20000, orderName, "scan")
+      print(("ratio %.1f  %s, %s"):format(large / math.max(small, 1e-3), kind.name, orderName))
       io.stdout:flush()
     end
   end
