@@ -21,6 +21,10 @@ void bench::Counts(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Args({1000000, 0})->Unit(benchmark::kMillisecond);
 }
 
+void bench::Spread(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Args({1000, 100})->Args({10000, 10})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+}
+
 void bench::EmptyCachesIfAsked(benchmark::State& state) {
   if (!FromEmptyCaches(state)) return;
   state.PauseTiming();

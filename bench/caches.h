@@ -15,6 +15,10 @@ void EvictCaches();
 /// shows what a tenfold costs once none of them is at hand either way.
 void Counts(benchmark::internal::Benchmark* benchmark);
 
+/// The same count as the largest of `Counts` spread over lists of a count each: the first argument is the count of
+/// each list, the second the number of lists, 1,000 / 10,000 of 100 / 10, and one of 100,000.
+void Spread(benchmark::internal::Benchmark* benchmark);
+
 /// Whether this run of a benchmark that `Counts` sets up starts each timed round from empty caches.
 inline bool FromEmptyCaches(const benchmark::State& state) { return state.range(1) != 0; }
 

@@ -8,6 +8,7 @@
 #include "caches.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/script/lua_state.h"
 #include "engine/widgets/widget.h"
 #include "engine/world/node.h"
 #include "engine/world/world.h"
@@ -38,6 +39,27 @@ void AddFireAndRemoveListeners(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(AddFireAndRemoveListeners)->Apply(bench::Counts);
+
+/// As many listeners as above, but spread over events of a count each, which all hold theirs at once: the same room
+/// as one event with them all. The time against that of one event with all of them tells what their count on one
+/// event costs, apart from what the room that they take costs.
+void AddFireAndRemoveListenersOnManyEvents(benchmark::State& state) {
+  World world;
+  const std::size_t each = static_cast<std::size_t>(state.range(0));
+  const std::size_t events = static_cast<std::size_t>(state.range(1));
+  std::vector<Event<int&>::Listener> listeners;
+  for (std::size_t i = 0; i < each * events; ++i) listeners.emplace_back([](int& calls) { ++calls; });
+  for (auto _ : state) {
+    std::vector<Event<int&>> spread(events);
+    for (std::size_t i = 0; i < listeners.size(); ++i) spread[i / each].Add(listeners[i]);
+    int calls = 0;
+    for (const Event<int&>& event : spread) event(calls);
+    for (std::size_t i = 0; i < listeners.size(); ++i) spread[i / each].Remove(listeners[i]);
+    benchmark::DoNotOptimize(calls);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(AddFireAndRemoveListenersOnManyEvents)->Apply(bench::Spread);
 
 /// The same for the listeners of one name on the run's dispatcher.
 void AddDispatchAndRemoveListeners(benchmark::State& state) {
@@ -85,6 +107,66 @@ void AddRelayAndRemoveListeners(benchmark::State& state) {
 }
 BENCHMARK(AddRelayAndRemoveListeners)->Apply(bench::Counts);
 
+/// What scripts add listeners to, as they reach each: the click of a button, one name of the run's dispatcher, and a
+/// widget's relay through GuiEventHandler. `Prepare(kind, count)` makes that many functions and the target;
+/// `Run()` adds them all, fires once and removes them, the first first.
+constexpr const char* kScriptListeners = R"(
+  calls = 0
+  local click = GuiExtend.GuiEventType.ON_POINTER_CLICK
+  local function widget(...)
+    local n = Engine.Node.New("widget")
+    for _, component in ipairs({...}) do n:AddComponent(component) end
+    return n
+  end
+  local kinds = {
+    event = {
+      target = function() return widget("UiRect", "Image", "Engine.Button"):GetComponent("Engine.Button").onClick end,
+      add = function(event, f) event:AddListener(f) end,
+      fire = function(event) event:Invoke() end,
+      remove = function(event, f) event:RemoveListener(f) end},
+    dispatcher = {
+      target = function() return "bench" end,
+      add = GameEvent.HostDispatcher.AddEventListener,
+      fire = GameEvent.HostDispatcher.Dispatch,
+      remove = GameEvent.HostDispatcher.RemoveEventListener},
+    relay = {
+      target = function() return widget("UiRect", "Image") end,
+      add = function(n, f) GuiEventHandler.AddListener(n, click, f) end,
+      fire = GuiEventHandler.InvokeClickListener,
+      remove = function(n, f) GuiEventHandler.RemoveListener(n, click, f) end},
+  }
+  local kind, target, listeners
+  function Prepare(name, count)
+    kind, target, listeners = kinds[name], kinds[name].target(), {}
+    for i = 1, count do listeners[i] = function() calls = calls + 1 end end
+  end
+  function Run()
+    local add, remove = kind.add, kind.remove
+    for i = 1, #listeners do add(target, listeners[i]) end
+    kind.fire(target)
+    for i = 1, #listeners do remove(target, listeners[i]) end
+  end)";
+
+/// Scripts add this many listeners of their own to a `kind` of target, fire it once and remove them, the first first.
+/// Only that is timed; the script functions are made beforehand.
+void AddFireAndRemoveScriptListeners(benchmark::State& state, const char* kind) {
+  World world;
+  LuaState lua;
+  lua.BindTypes();
+  lua.DoString(kScriptListeners);
+  const Value prepare[] = {kind, static_cast<int>(state.range(0))};
+  lua.GetGlobal("Prepare").held()->Call({prepare, 2});
+  for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
+    lua.GetGlobal("Run").held()->Call({});
+  }
+  if (lua.GetGlobal("calls").integer() != state.iterations() * state.range(0)) state.SkipWithError("a listener missed");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(AddFireAndRemoveScriptListeners, event, "event")->Apply(bench::Counts);
+BENCHMARK_CAPTURE(AddFireAndRemoveScriptListeners, dispatcher, "dispatcher")->Apply(bench::Counts);
+BENCHMARK_CAPTURE(AddFireAndRemoveScriptListeners, relay, "relay")->Apply(bench::Counts);
+
 /// The component of its own that each node of the trees below bears besides its Transform.
 class Part : public Component {};
 
@@ -114,6 +196,61 @@ void DestroyChain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(DestroyChain)->Apply(bench::Counts);
+
+/// As many nodes as above, in chains of a count each, which are all built before any is destroyed: the same room as
+/// one chain of them all.
+void DestroyManyChains(benchmark::State& state) {
+  World world;
+  State<Logger>().SetEnabled(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Ref<Node>> tops;
+    for (std::int64_t chain = 0; chain < state.range(1); ++chain) {
+      Node& top = Node::Create("top");
+      Node* bottom = &top;
+      for (std::int64_t level = 1; level < state.range(0); ++level) bottom = &AddPartBelow(*bottom, "link");
+      tops.emplace_back(&top);
+    }
+    state.ResumeTiming();
+    for (const Ref<Node>& top : tops) DestroyImmediate(top);
+    world.Step(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(DestroyManyChains)->Apply(bench::Spread);
+
+/// The same for a chain that a script builds, as scripts destroy one: only `Engine.DestroyImmediate` of its top
+/// and the frame after it are timed.
+void DestroyScriptChain(benchmark::State& state) {
+  World world;
+  State<Logger>().SetEnabled(false);
+  LuaState lua;
+  lua.BindTypes();
+  lua.DoString(R"(
+    function Build(count)
+      top = Engine.Node.New("top")
+      local bottom = top
+      for level = 2, count do
+        local link = Engine.Node.New("link")
+        link:SetParent(bottom)
+        link:AddComponent("Engine.Component")
+        bottom = link
+      end
+      collectgarbage()
+    end
+    function Destroy() Engine.DestroyImmediate(top) end)");
+  const Value count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    lua.GetGlobal("Build").held()->Call({&count, 1});
+    if (bench::FromEmptyCaches(state)) bench::EvictCaches();
+    state.ResumeTiming();
+    lua.GetGlobal("Destroy").held()->Call({});
+    world.Step(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(DestroyScriptChain)->Apply(bench::Counts);
 
 /// This many children of one node, each with a component of its own, are destroyed one by one, the first first. Only
 /// the destruction is timed.
