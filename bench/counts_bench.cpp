@@ -40,6 +40,24 @@ void AddFireAndRemoveListeners(benchmark::State& state) {
 }
 BENCHMARK(AddFireAndRemoveListeners)->Apply(bench::Counts);
 
+/// The floor under the benchmarks of listeners: as many are copied into a plain array, called from it in order and
+/// freed with it, the first first, with no way to find one again. What this costs for a hundred times as many is
+/// what the machine's memory alone makes of the listeners' room.
+void CopyCallAndFreeListeners(benchmark::State& state) {
+  std::vector<Event<int&>::Listener> listeners;
+  for (std::int64_t i = 0; i < state.range(0); ++i) listeners.emplace_back([](int& calls) { ++calls; });
+  for (auto _ : state) {
+    bench::EmptyCachesIfAsked(state);
+    std::vector<Event<int&>::Listener> copies(listeners.begin(), listeners.end());
+    int calls = 0;
+    for (const auto& listener : copies) listener(calls);
+    copies.clear();
+    benchmark::DoNotOptimize(calls);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CopyCallAndFreeListeners)->Apply(bench::Counts);
+
 /// As many listeners as above, but spread over events of a count each, which all hold theirs at once: the same room
 /// as one event with them all. The time against that of one event with all of them tells what their count on one
 /// event costs, apart from what the room that they take costs.
