@@ -56,7 +56,8 @@ void CopyCallAndFreeListeners(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(CopyCallAndFreeListeners)->Apply(bench::Counts);
+// The smallest take so little that a run of the usual length would empty the caches for many minutes.
+BENCHMARK(CopyCallAndFreeListeners)->Apply(bench::Counts)->MinTime(0.05);
 
 /// As many listeners as above, but spread over events of a count each, which all hold theirs at once: the same room
 /// as one event with them all. The time against that of one event with all of them tells what their count on one
