@@ -197,6 +197,14 @@ Node& AddPartBelow(Node& parent, const char* name) {
   return node;
 }
 
+/// A chain of this many nodes below a new root, each with its Part; gives the root.
+Node& BuildChain(std::int64_t length) {
+  Node& top = Node::Create("top");
+  Node* bottom = &top;
+  for (std::int64_t level = 1; level < length; ++level) bottom = &AddPartBelow(*bottom, "link");
+  return top;
+}
+
 /// A chain of this many nodes, each with a component of its own besides its Transform, is destroyed at once. Only
 /// the destruction is timed.
 void DestroyChain(benchmark::State& state) {
@@ -204,9 +212,7 @@ void DestroyChain(benchmark::State& state) {
   State<Logger>().SetEnabled(false);
   for (auto _ : state) {
     state.PauseTiming();
-    Node& top = Node::Create("top");
-    Node* bottom = &top;
-    for (std::int64_t level = 1; level < state.range(0); ++level) bottom = &AddPartBelow(*bottom, "link");
+    Node& top = BuildChain(state.range(0));
     if (bench::FromEmptyCaches(state)) bench::EvictCaches();
     state.ResumeTiming();
     DestroyImmediate(&top);
@@ -224,12 +230,7 @@ void DestroyManyChains(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<Ref<Node>> tops;
-    for (std::int64_t chain = 0; chain < state.range(1); ++chain) {
-      Node& top = Node::Create("top");
-      Node* bottom = &top;
-      for (std::int64_t level = 1; level < state.range(0); ++level) bottom = &AddPartBelow(*bottom, "link");
-      tops.emplace_back(&top);
-    }
+    for (std::int64_t chain = 0; chain < state.range(1); ++chain) tops.emplace_back(&BuildChain(state.range(0)));
     state.ResumeTiming();
     for (const Ref<Node>& top : tops) DestroyImmediate(top);
     world.Step(kFrame);
